@@ -19,12 +19,15 @@
 #include "rtcbusiness/shared/hub/RMessageBus.h"
 #include "rtcbusiness/shared/hub/RMessageProcess.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/login/RRtcLoginMgrBusiness.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 #include "rtcbusiness/shared/rest/RRtcConferenceListMgrBusiness.h"
 #include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 #include "rtcbusiness/shared/rosters/RRtcRostersMgrBusiness.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -55,9 +58,9 @@ namespace {
 
 bool isLoginTopic(const std::string &endpoint)
 {
-    return endpoint == "rrazuvoda:rapp:login:loginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:smsloginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:adloginlogin";
+    return endpoint == RTopic::kRrazuvodaRappLoginLoginlogin ||
+           endpoint == RTopic::kRrazuvodaRappLoginSmsloginlogin ||
+           endpoint == RTopic::kRrazuvodaRappLoginAdloginlogin;
 }
 
 } // namespace
@@ -91,7 +94,7 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     for (RRtc::RRestfulThread *t : {m_general.get(), m_longTimer.get(), m_roster.get()}) {
         // A reload is work of the roster thread itself, not a service call.
         t->setExecutor([business, appCalls](RMessage_t *m) {
-            if (m->header.endpoint == "rrazuvoda:rrosters:reload")
+            if (m->header.endpoint == RTopic::kRrazuvodaRrostersReload)
                 return RMessageTool::noerror_result(*m);
             if (RAppRestfulCalls::serves(m->header.endpoint))
                 return appCalls->update(m);
@@ -229,49 +232,28 @@ RBrokerSetting RAppMasterControl::setting()
 std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
 {
     using K = RRtc::RRestfulConsumerKind;
-    return {
-        {"conferences:meetlist:meets", -1, false, K::ConferenceList, "updateMeetingList"},
-        {"conferences:meetlist:id", 2, false, K::ConferenceList, "removeMeetingList"},
-        {"conferences:meetlist:id", 1, false, K::ConferenceList, "updateEditMeetingList"},
-        {"conferences:meetlist:id", 0, false, K::ConferenceList, "updateEditMeetingList"},
-        {"conferences:meetlist:id:detial", -1, false, K::ConferenceList, "updateMeetingDetial"},
-        {"rrazuvoda:rrosters", -1, true, K::Rosters, "updateRosterIds"},
-        {"rrazuvoda:rrosters:books", -1, true, K::Rosters, "updateRosters"},
-        {"rrazuvoda:rrosters:authority", -1, false, K::Rosters, "updateRosterAuthority"},
-        {"rrazuvoda:rrosters:count", -1, false, K::Rosters, "updatetRosterCount"},
-        {"rrazuvoda:rrosters:id:groups:page", -1, true, K::Rosters, "updateRosterGroups"},
-        {"rrazuvoda:rrosters:id:members:page", -1, true, K::Rosters, "updateRosterMembers"},
-        {"rrazuvoda:rrosters:dev", -1, true, K::Rosters, "updateIncreaseRosterV2"},
-        {"rrazuvoda:rrosters:id:groups:dev", -1, false, K::Rosters, "updateIncreaseGroups"},
-        {"rrazuvoda:rrosters:id:members:dev", -1, false, K::Rosters, "updateIncreaseMembers"},
-        {"rrazuvoda:rrosters:id:groups:id:members:id", -1, false, K::Rosters, "updateMemberDetail"},
-        {"rrazuvoda:dictionary:dictionarys", -1, false, K::Rosters, "updateDictionaryInfo"},
-        {"rrazuvoda:rrosters:reload", -1, true, K::Rosters, "reloadRosterStart"},
-        {"conferences:schedulemeeting:terminals", -1, true, K::Rosters, "updateTermitIds"},
-        {"conferences:schedulemeeting:terminalsdev", -1, true, K::Rosters,
-         "updateIncreaseTerminal"},
-        {"rrazuvoda:rapp:login:checkversion", -1, false, K::Login, "updateVersion"},
-        {"rrazuvoda:rapp:login:updateconfig", -1, false, K::Login, "updateConfigFinished"},
-        {"rrazuvoda:rapp:login:checkcertcode", -1, false, K::Login, "updateCertCode"},
-        {"rrazuvoda:rapp:login:getcheckcode", -1, false, K::Login, "updateCheckCode"},
-        {"rrazuvoda:rapp:login:loginlogin", -1, false, K::Login, "updateLoginIn"},
-        {"rrazuvoda:rapp:login:smsloginlogin", -1, false, K::Login, "updateSMSLoginIn"},
-        {"rrazuvoda:rapp:login:adloginlogin", -1, false, K::Login, "updateADLoginIn"},
-        {"rrazuvoda:rapp:config:company", -1, false, K::Login, "updateCompanyConfig"},
-        {"rrazuvoda:rapp:config:companyv3", -1, false, K::Login, "updateCompanyConfigV3"},
-        {"app:cmd:loginhomepage", -1, false, K::Login, "updateHomePageToken"},
-        {"rrazuvoda:live:lives", -1, false, K::Login, "updateLiveList"},
-        {"rrazuvoda:Record:Records", -1, false, K::Login, "updateRecordList"},
-        {"rrazuvoda:recording:recordings", -1, false, K::Login, "updateShareRecordList"},
-        {"rrazuvoda:Record:id:downloadurl", -1, false, K::Login, "updateDownloadUrl"},
-        {"rrazuvoda:Record:Records:Permission", -1, false, K::Login, "updateRecordPermission"},
-        {"rrazuvoda:Record:Records:Permission:State", -1, false, K::Login,
+    return RRtc::RRestfulThread::withSharedRouting({
+        {RTopic::kRrazuvodaRrostersCount, -1, false, K::Rosters, "updatetRosterCount"},
+        {RTopic::kRrazuvodaDictionaryDictionarys, -1, false, K::Rosters, "updateDictionaryInfo"},
+        {RTopic::kRrazuvodaRrostersReload, -1, true, K::Rosters, "reloadRosterStart"},
+        {RTopic::kRrazuvodaRappLoginGetcheckcode, -1, false, K::Login, "updateCheckCode"},
+        {RTopic::kRrazuvodaRappLoginSmsloginlogin, -1, false, K::Login, "updateSMSLoginIn"},
+        {RTopic::kRrazuvodaRappLoginAdloginlogin, -1, false, K::Login, "updateADLoginIn"},
+        {RTopic::kRrazuvodaRappConfigCompany, -1, false, K::Login, "updateCompanyConfig"},
+        {RTopic::kRrazuvodaRappConfigCompanyv3, -1, false, K::Login, "updateCompanyConfigV3"},
+        {RTopic::kAppCmdLoginhomepage, -1, false, K::Login, "updateHomePageToken"},
+        {RTopic::kRrazuvodaLiveLives, -1, false, K::Login, "updateLiveList"},
+        {RTopic::kRrazuvodaRecordRecords, -1, false, K::Login, "updateRecordList"},
+        {RTopic::kRrazuvodaRecordingRecordings, -1, false, K::Login, "updateShareRecordList"},
+        {RTopic::kRrazuvodaRecordIdDownloadurl, -1, false, K::Login, "updateDownloadUrl"},
+        {RTopic::kRrazuvodaRecordRecordsPermission, -1, false, K::Login, "updateRecordPermission"},
+        {RTopic::kRrazuvodaRecordRecordsPermissionState, -1, false, K::Login,
          "updateRecordPermissionStateRtn"},
-        {"rrazuvoda:Record:id:playurl", -1, false, K::Login, "updateRecordPlayUrl"},
-        {"rrazuvoda:Record:id:createrecorder", -1, false, K::Login, "updateRecorderTransfer"},
-        {"conferences:meetlist:scheduleList", -1, false, K::Login, "pushAnswer"},
-        {"rrazuvoda:dictionary:get", -1, false, K::Login, "pushAnswer"},
-    };
+        {RTopic::kRrazuvodaRecordIdPlayurl, -1, false, K::Login, "updateRecordPlayUrl"},
+        {RTopic::kRrazuvodaRecordIdCreaterecorder, -1, false, K::Login, "updateRecorderTransfer"},
+        {RTopic::kConferencesMeetlistScheduleList, -1, false, K::Login, "pushAnswer"},
+        {RTopic::kRrazuvodaDictionaryGet, -1, false, K::Login, "pushAnswer"},
+    });
 }
 
 void RAppMasterControl::restfulResult(const std::string &call, const RMessageResponse_t &response,
@@ -360,9 +342,9 @@ void RAppMasterControl::loginFollowUp(const RMessageResponse_t &response, const 
     // The terminals only where the invite options allow them; after a
     // password login the stored book decides between full list and increments.
     if (m_rosters && m_rosters->terminalsEnabled()) {
-        if (response.header.endpoint == "rrazuvoda:rapp:login:loginlogin")
+        if (response.header.endpoint == RTopic::kRrazuvodaRappLoginLoginlogin)
             m_rosters->getTerminals(true);
-        else if (response.header.endpoint == "rrazuvoda:rapp:login:smsloginlogin")
+        else if (response.header.endpoint == RTopic::kRrazuvodaRappLoginSmsloginlogin)
             m_rosters->UpdateTermitList();
         else
             m_rosters->getTermitList();

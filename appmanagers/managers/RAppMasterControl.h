@@ -107,7 +107,7 @@ public:
     RRtc::RRestfulThread *getLongTimerRestfulThread() const override { return m_longTimer.get(); }
     RRtc::RRestfulThread *getRestfulRosterThread() const override { return m_roster.get(); }
 
-    // The REST threads' routing table of this library.
+    // The REST threads' routing table of this library: the shared rows and its own.
     static std::vector<RRtc::RRestfulRoute> donquilRouting();
 
     // ---- RRestfulResultConsumer: the login manager's results ----

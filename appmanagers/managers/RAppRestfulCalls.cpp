@@ -38,6 +38,7 @@
 #include "restclient/operations/RRazUvodaRestfulMgrV6.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/shared/rest/RSandripTool.h"
 
@@ -46,6 +47,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -117,25 +120,25 @@ RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
 bool RAppRestfulCalls::serves(const std::string &endpoint)
 {
     static const char *const topics[] = {
-        "rrazuvoda:rapp:login:smsloginlogin",
-        "rrazuvoda:rapp:login:adloginlogin",
-        "rrazuvoda:rapp:login:getcheckcode",
-        "rrazuvoda:rapp:config:company",
-        "rrazuvoda:rapp:config:companyv3",
-        "app:cmd:loginhomepage",
-        "rrazuvoda:Record:Records",
-        "rrazuvoda:recording:recordings",
-        "rrazuvoda:Record:id:downloadurl",
-        "rrazuvoda:Record:Records:Permission",
-        "rrazuvoda:Record:Records:Permission:State",
-        "rrazuvoda:Record:id:playurl",
-        "rrazuvoda:Record:id:createrecorder",
-        "conferences:meetlist:scheduleList",
-        "rrazuvoda:dictionary:get",
-        "rrazuvoda:rrosters:count",
-        "conferences:schedulemeeting:terminals",
-        "conferences:schedulemeeting:terminalsdev",
-        "rrazuvoda:rrosters",
+        RTopic::kRrazuvodaRappLoginSmsloginlogin,
+        RTopic::kRrazuvodaRappLoginAdloginlogin,
+        RTopic::kRrazuvodaRappLoginGetcheckcode,
+        RTopic::kRrazuvodaRappConfigCompany,
+        RTopic::kRrazuvodaRappConfigCompanyv3,
+        RTopic::kAppCmdLoginhomepage,
+        RTopic::kRrazuvodaRecordRecords,
+        RTopic::kRrazuvodaRecordingRecordings,
+        RTopic::kRrazuvodaRecordIdDownloadurl,
+        RTopic::kRrazuvodaRecordRecordsPermission,
+        RTopic::kRrazuvodaRecordRecordsPermissionState,
+        RTopic::kRrazuvodaRecordIdPlayurl,
+        RTopic::kRrazuvodaRecordIdCreaterecorder,
+        RTopic::kConferencesMeetlistScheduleList,
+        RTopic::kRrazuvodaDictionaryGet,
+        RTopic::kRrazuvodaRrostersCount,
+        RTopic::kConferencesSchedulemeetingTerminals,
+        RTopic::kConferencesSchedulemeetingTerminalsdev,
+        RTopic::kRrazuvodaRrosters,
     };
     for (const char *topic : topics)
         if (endpoint == topic)
@@ -148,43 +151,44 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
     if (!msg)
         return RMessageTool::make_code_response(RMessage_t(), 104, std::string());
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:smsloginlogin")
+    if (e == RTopic::kRrazuvodaRappLoginSmsloginlogin)
         return update_SMSlogin(msg);
-    if (e == "rrazuvoda:rapp:login:adloginlogin")
+    if (e == RTopic::kRrazuvodaRappLoginAdloginlogin)
         return update_ADlogin(msg);
-    if (e == "rrazuvoda:rapp:login:getcheckcode")
+    if (e == RTopic::kRrazuvodaRappLoginGetcheckcode)
         return update_getCheckCode(msg);
-    if (e == "rrazuvoda:rapp:config:company")
+    if (e == RTopic::kRrazuvodaRappConfigCompany)
         return get_companyconfig(msg);
-    if (e == "rrazuvoda:rapp:config:companyv3")
+    if (e == RTopic::kRrazuvodaRappConfigCompanyv3)
         return get_ClientCompanyConfig(msg);
-    if (e == "app:cmd:loginhomepage")
+    if (e == RTopic::kAppCmdLoginhomepage)
         return checkHomePageToken(msg);
-    if (e == "rrazuvoda:Record:Records")
+    if (e == RTopic::kRrazuvodaRecordRecords)
         return get_RecordsInfo(msg, false);
-    if (e == "rrazuvoda:recording:recordings")
+    if (e == RTopic::kRrazuvodaRecordingRecordings)
         return get_RecordsInfo(msg, true);
-    if (e == "rrazuvoda:Record:id:downloadurl")
+    if (e == RTopic::kRrazuvodaRecordIdDownloadurl)
         return get_RecordDownloadUrl(msg);
-    if (e == "rrazuvoda:Record:Records:Permission")
+    if (e == RTopic::kRrazuvodaRecordRecordsPermission)
         return get_RecordPermission(msg);
-    if (e == "rrazuvoda:Record:Records:Permission:State")
+    if (e == RTopic::kRrazuvodaRecordRecordsPermissionState)
         return update_RecordPermissionState(msg);
-    if (e == "rrazuvoda:Record:id:playurl")
+    if (e == RTopic::kRrazuvodaRecordIdPlayurl)
         return get_RecordPlayUrl(msg);
-    if (e == "rrazuvoda:Record:id:createrecorder")
+    if (e == RTopic::kRrazuvodaRecordIdCreaterecorder)
         return update_RecorderTransfer(msg);
-    if (e == "conferences:meetlist:scheduleList")
+    if (e == RTopic::kConferencesMeetlistScheduleList)
         return getScheduleList(msg);
-    if (e == "rrazuvoda:dictionary:get")
+    if (e == RTopic::kRrazuvodaDictionaryGet)
         return get_DictionaryGet(msg);
-    if (e == "rrazuvoda:rrosters:count")
+    if (e == RTopic::kRrazuvodaRrostersCount)
         return get_BooksCount(msg);
-    if (e == "conferences:schedulemeeting:terminals")
+    if (e == RTopic::kConferencesSchedulemeetingTerminals)
         return get_TermitInfo(msg);
-    if (e == "conferences:schedulemeeting:terminalsdev" || e == "rrazuvoda:rrosters") {
+    if (e == RTopic::kConferencesSchedulemeetingTerminalsdev || e == RTopic::kRrazuvodaRrosters) {
         if (!version3())
-            return e == "rrazuvoda:rrosters" ? get_RostersInfoV6(msg) : get_TermitInfoDevV6(msg);
+            return e == RTopic::kRrazuvodaRrosters ? get_RostersInfoV6(msg)
+                                                   : get_TermitInfoDevV6(msg);
         return m_business ? m_business->update(msg) : RMessageTool::nonsupport_result(*msg);
     }
     return RMessageTool::nonsupport_result(*msg);

@@ -5,11 +5,14 @@
 #include "rtcbusiness/shared/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/shared/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/shared/hub/RRtcRouterTable.h"
 #include "rtcbusiness/shared/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/shared/login/RRtcLoginProcess.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -46,7 +49,7 @@ public:
     {}
     slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
     {
-        if (msg && m_managers && msg->header.endpoint == "rrazuvoda:rrosters:reload") {
+        if (msg && m_managers && msg->header.endpoint == RTopic::kRrazuvodaRrostersReload) {
             bool handled = false;
             const slothjson::RMessageResponse_t reply = m_managers->call(
                 RRtc::RRestfulManagerCalls::Manager::Rosters, "reloadRoster", msg, handled);
@@ -61,26 +64,26 @@ public:
         RRtcRecordsMgrBusiness *records = m_ctrl ? m_ctrl->getRecordsMgr() : nullptr;
         if (msg && records) {
             const std::string &e = msg->header.endpoint;
-            if (e == "rrazuvoda:Record:Records")
+            if (e == RTopic::kRrazuvodaRecordRecords)
                 return records->getRecords(msg);
-            if (e == "rrazuvoda:recording:recordings")
+            if (e == RTopic::kRrazuvodaRecordingRecordings)
                 return records->getShareRecords(msg);
-            if (e == "rrazuvoda:Record:id:downloadurl")
+            if (e == RTopic::kRrazuvodaRecordIdDownloadurl)
                 return records->getDownloadUrl(msg);
-            if (e == "rrazuvoda:Record:Records:Permission")
+            if (e == RTopic::kRrazuvodaRecordRecordsPermission)
                 return records->getRecordPremission(msg);
-            if (e == "rrazuvoda:Record:Records:Permission:State")
+            if (e == RTopic::kRrazuvodaRecordRecordsPermissionState)
                 return records->setRecordPremission(msg);
-            if (e == "rrazuvoda:Record:id:playurl")
+            if (e == RTopic::kRrazuvodaRecordIdPlayurl)
                 return records->getRecordUrl(msg);
-            if (e == "rrazuvoda:Record:id:createrecorder")
+            if (e == RTopic::kRrazuvodaRecordIdCreaterecorder)
                 return records->createRecorder(msg);
         }
         // The schedule's free slots and a dictionary: the service's answer
         // follows as a push on the same topic.
         if (msg && m_ctrl &&
-            (msg->header.endpoint == "conferences:meetlist:scheduleList" ||
-             msg->header.endpoint == "rrazuvoda:dictionary:get")) {
+            (msg->header.endpoint == RTopic::kConferencesMeetlistScheduleList ||
+             msg->header.endpoint == RTopic::kRrazuvodaDictionaryGet)) {
             RRtc::RRestfulThread *thread = m_ctrl->getRestfulThread();
             if (!thread)
                 return RMessage::RMessageTool::make_code_response(*msg, 101, std::string());
@@ -99,40 +102,40 @@ private:
 
 std::list<std::string> RRazUvodaMessageRouter::restfulEndpoints()
 {
-    return {"restfuls:domains",
-            "restfuls:domains:login",
-            "restfuls:login",
-            "restfuls:getversion",
-            "restfuls:modifyuser",
-            "restfuls:resetpassword",
-            "restfuls:startmeeting",
-            "restfuls:joinmeeting",
-            "restfuls:rejoinmeeting",
-            "restfuls:meetingdavevoinfo",
-            "restfuls:conferencepwd",
-            "restfuls:inviteonline",
-            "restfuls:v2:getversion",
-            "restfuls:v2:modifyuser",
-            "restfuls:v2:resetpassword",
-            "restfuls:v2:startmeeting",
-            "restfuls:v2:joinmeeting",
-            "restfuls:v3:getversion",
-            "restfuls:v3:modifyuser",
-            "restfuls:v3:resetpassword",
-            "restfuls:v3:startmeeting",
-            "restfuls:conferences:update",
-            "restfuls:getversion:asynchronous",
-            "restfuls:domains:login:asynchronous",
-            "restfuls:conferences:update:asynchronous",
-            "restfuls:conferences:personalinfo",
-            "restfuls:conferences:update:scheduling",
-            "restfuls:passwordcheckconfig",
-            "restfuls:systemconfig",
-            "restfuls:clientcompanyconfig",
-            "app:cmd:joinmeeting",
-            "app:cmd:loginhomepage",
-            "restfuls:nameplaturl",
-            "restfuls:liveurl"};
+    return {RTopic::kRestfulsDomains,
+            RTopic::kRestfulsDomainsLogin,
+            RTopic::kRestfulsLogin,
+            RTopic::kRestfulsGetversion,
+            RTopic::kRestfulsModifyuser,
+            RTopic::kRestfulsResetpassword,
+            RTopic::kRestfulsStartmeeting,
+            RTopic::kRestfulsJoinmeeting,
+            RTopic::kRestfulsRejoinmeeting,
+            RTopic::kRestfulsMeetingdavevoinfo,
+            RTopic::kRestfulsConferencepwd,
+            RTopic::kRestfulsInviteonline,
+            RTopic::kRestfulsV2Getversion,
+            RTopic::kRestfulsV2Modifyuser,
+            RTopic::kRestfulsV2Resetpassword,
+            RTopic::kRestfulsV2Startmeeting,
+            RTopic::kRestfulsV2Joinmeeting,
+            RTopic::kRestfulsV3Getversion,
+            RTopic::kRestfulsV3Modifyuser,
+            RTopic::kRestfulsV3Resetpassword,
+            RTopic::kRestfulsV3Startmeeting,
+            RTopic::kRestfulsConferencesUpdate,
+            RTopic::kRestfulsGetversionAsynchronous,
+            RTopic::kRestfulsDomainsLoginAsynchronous,
+            RTopic::kRestfulsConferencesUpdateAsynchronous,
+            RTopic::kRestfulsConferencesPersonalinfo,
+            RTopic::kRestfulsConferencesUpdateScheduling,
+            RTopic::kRestfulsPasswordcheckconfig,
+            RTopic::kRestfulsSystemconfig,
+            RTopic::kRestfulsClientcompanyconfig,
+            RTopic::kAppCmdJoinmeeting,
+            RTopic::kAppCmdLoginhomepage,
+            RTopic::kRestfulsNameplaturl,
+            RTopic::kRestfulsLiveurl};
 }
 
 std::list<std::string> RRazUvodaMessageRouter::configEndpoints()
@@ -156,37 +159,38 @@ std::list<std::string> RRazUvodaMessageRouter::sideEventEndpoints()
     // recordings.
     const std::vector<std::string> &shared = RRtc::sharedSideEventTopics();
     std::list<std::string> topics(shared.begin(), shared.end());
-    for (const char *own : {"conferences:meetlist:scheduleList", "rrazuvoda:dictionary:get",
-                            "conferences:pelmarkremind:remind", "rrazuvoda:rrosters:reload",
-                            "rrazuvoda:Record:Records", "rrazuvoda:Record:id:createrecorder",
-                            "rrazuvoda:Record:id:downloadurl", "rrazuvoda:Record:id:playurl",
-                            "rrazuvoda:recording:recordings", "rrazuvoda:Record:Records:Permission",
-                            "rrazuvoda:Record:Records:Permission:State"})
+    for (const char *own :
+         {RTopic::kConferencesMeetlistScheduleList, RTopic::kRrazuvodaDictionaryGet,
+          RTopic::kConferencesPelmarkremindRemind, RTopic::kRrazuvodaRrostersReload,
+          RTopic::kRrazuvodaRecordRecords, RTopic::kRrazuvodaRecordIdCreaterecorder,
+          RTopic::kRrazuvodaRecordIdDownloadurl, RTopic::kRrazuvodaRecordIdPlayurl,
+          RTopic::kRrazuvodaRecordingRecordings, RTopic::kRrazuvodaRecordRecordsPermission,
+          RTopic::kRrazuvodaRecordRecordsPermissionState})
         topics.emplace_back(own);
     return topics;
 }
 
 std::list<std::string> RRazUvodaMessageRouter::loginEndpoints()
 {
-    return {"rrazuvoda:rapp:login:checkversion",
-            "rrazuvoda:rapp:login:updateconfig",
-            "rrazuvoda:rapp:login:downloadconfig",
-            "rrazuvoda:rapp:login:checkcertcode",
-            "rrazuvoda:rapp:login:logindomain",
-            "rrazuvoda:rapp:login:serveraddress",
-            "rrazuvoda:rapp:login:loginlogin",
-            "rrazuvoda:rapp:login:smsloginlogin",
-            "rrazuvoda:rapp:login:adloginlogin",
-            "rrazuvoda:rapp:login:options",
-            "homepage:quit",
-            "rrazuvoda:rapp:login:connectwsserver",
-            "rrazuvoda:rapp:login:wsserver",
-            "app:state",
-            "endpoint:ws:status:heart:error",
-            "endpoint:ws:message:other",
-            "rrazuvoda:rapp:config:company",
-            "rrazuvoda:rapp:config:companyv3",
-            "rrazuvoda:rapp:login:getcheckcode"};
+    return {RTopic::kRrazuvodaRappLoginCheckversion,
+            RTopic::kRrazuvodaRappLoginUpdateconfig,
+            RTopic::kRrazuvodaRappLoginDownloadconfig,
+            RTopic::kRrazuvodaRappLoginCheckcertcode,
+            RTopic::kRrazuvodaRappLoginLogindomain,
+            RTopic::kRrazuvodaRappLoginServeraddress,
+            RTopic::kRrazuvodaRappLoginLoginlogin,
+            RTopic::kRrazuvodaRappLoginSmsloginlogin,
+            RTopic::kRrazuvodaRappLoginAdloginlogin,
+            RTopic::kRrazuvodaRappLoginOptions,
+            RTopic::kHomepageQuit,
+            RTopic::kRrazuvodaRappLoginConnectwsserver,
+            RTopic::kRrazuvodaRappLoginWsserver,
+            RTopic::kAppState,
+            RTopic::kEndpointWsStatusHeartError,
+            RTopic::kEndpointWsMessageOther,
+            RTopic::kRrazuvodaRappConfigCompany,
+            RTopic::kRrazuvodaRappConfigCompanyv3,
+            RTopic::kRrazuvodaRappLoginGetcheckcode};
 }
 
 RRazUvodaMessageRouter::RRazUvodaMessageRouter(RAppMasterControl *ctrl)

@@ -3,9 +3,12 @@
 #include "messages/RRecordTaskState_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <rapidjson/document.h>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -98,7 +101,7 @@ void RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg(const std::string &te
     std::string data;
     slothjson::dump_to_string(state, data);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("terminals", "conferences:id:states:record:transfer",
+        RMessageTool::make_msg_header("terminals", RTopic::kConferencesIdStatesRecordTransfer,
                                       "razuvoda", "client", 0, 1),
         data);
     if (RRtc::RRtcMasterControl *ctrl = masterCtrl())

@@ -15,6 +15,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 
 #include <QDateTime>
@@ -22,6 +23,8 @@
 #include <QSettings>
 
 #include <functional>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -186,8 +189,8 @@ bool RRtcRecordsMgrBusiness::getRecords(bool clear)
     req.dateTime = getTimeStampBeforeNow();
     req.pageSize = 1000;
     req.pageCurrent = 1;
-    const auto header = RMessageTool::make_msg_header("livelistplugin", "rrazuvoda:Record:Records",
-                                                      "razuvoda", "livelistplugin", 0, 0);
+    const auto header = RMessageTool::make_msg_header(
+        "livelistplugin", RTopic::kRrazuvodaRecordRecords, "razuvoda", "livelistplugin", 0, 0);
     if (clear) {
         RMutexLocker lock(m_lock);
         m_list = slothjson::RRecords_Response_t();

@@ -5,13 +5,13 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/meeting/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RDaveVOPresenter {
 
-namespace {
-const char *const kScreensEndpoint = "zq:rmessage:endpoint:razuvoda:layout:layouts:screens";
-const char *const kModesEndpoint = "zq:rmessage:endpoint:razuvoda:layout:layouts:modes";
-} // namespace
+namespace {} // namespace
 
 RDaveVOMeetingData *RDaveVOMeetingData::instance()
 {
@@ -27,8 +27,8 @@ void RDaveVOMeetingData::reset()
 void RDaveVOMeetingData::setParam(std::shared_ptr<Param> param)
 {
     m_param = std::move(param);
-    loadLayoutValue(kScreensEndpoint, m_screens);
-    loadLayoutValue(kModesEndpoint, m_modes);
+    loadLayoutValue(RTopic::kEpLayoutLayoutsScreens, m_screens);
+    loadLayoutValue(RTopic::kEpLayoutLayoutsModes, m_modes);
 }
 
 template <typename T> void RDaveVOMeetingData::loadLayoutValue(const char *endpoint, T &value)

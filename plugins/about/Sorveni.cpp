@@ -10,6 +10,7 @@
 #include "plugins/about/TitleBarWidget.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDate>
@@ -31,6 +32,8 @@
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The style sheets and pictures live in this static library; the plug-in
 // that links it must register them (outside any namespace).
@@ -395,12 +398,13 @@ void Sorveni::slot_pb_update()
         std::string data;
         slothjson::dump_to_string(value, data);
         std::string text;
-        slothjson::dump_to_string(Zq::RMessage::RMessageTool::make_msg(
-                                      Zq::RMessage::RMessageTool::make_msg_header(
-                                          "sorveniplugin", "guiplugin::action:clickedplugin", "app",
-                                          "sorveniplugin", Zq::RMessage::eMessageSchemaPlain, 1),
-                                      data),
-                                  text);
+        slothjson::dump_to_string(
+            Zq::RMessage::RMessageTool::make_msg(
+                Zq::RMessage::RMessageTool::make_msg_header(
+                    "sorveniplugin", RTopic::kGuipluginActionClickedplugin, "app", "sorveniplugin",
+                    Zq::RMessage::eMessageSchemaPlain, 1),
+                data),
+            text);
         m_config->messageProcess()->sendMessage(text);
     }
     close();

@@ -23,6 +23,7 @@
 #include "plugins/addressbook/BelvordPages.h"
 #include "plugins/addressbook/BelvordStyle.h"
 #include "plugins/addressbook/RContactDetailWidget.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,6 +43,8 @@
 
 #include <atomic>
 #include <memory>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 using Lomadex::displayRadio;
 
@@ -258,7 +261,7 @@ bool BelvordWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_searchEdit && isSearchAskedByTheUser(m_searchEdit, event) && m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
-                                   "homepage:globalsearch", "app", "addressbookplugin", 0, 1);
+                                   RTopic::kHomepageGlobalsearch, "app", "addressbookplugin", 0, 1);
     return VarnostPluginWidget::eventFilter(watched, event);
 }
 
@@ -413,8 +416,8 @@ void BelvordWindow::requestRosters()
     slothjson::RRosters_Request_t request;
     request.request_type = 0;
     const QString reply = BelvordMsg::Messages::send(
-        m_pluginConfig->messageProcess(), "addressbookplugin", "rrazuvoda:rrosters", "razuvoda",
-        "addressbookplugin", 0, 0, encode(request));
+        m_pluginConfig->messageProcess(), "addressbookplugin", RTopic::kRrazuvodaRrosters,
+        "razuvoda", "addressbookplugin", 0, 0, encode(request));
     slothjson::RMessageResponse_t response;
     decode(reply.toStdString(), response);
 }
@@ -428,7 +431,7 @@ void BelvordWindow::requestMemberDetail(const std::string &rosterId, const std::
     request.member_id = memberId;
     request.request_type = 1;
     BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
-                               "rrazuvoda:rrosters:id:groups:id:members:id", "razuvoda",
+                               RTopic::kRrazuvodaRrostersIdGroupsIdMembersId, "razuvoda",
                                "addressbookplugin", 0, 0, encode(request));
 }
 
@@ -438,7 +441,7 @@ void BelvordWindow::requestCompanyConfig()
         return;
     const QString reply = BelvordMsg::Messages::send(
         m_pluginConfig->messageProcess(), "davevo",
-        "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "davevo", "client", 0, 0);
+        RTopic::kRrazuvodaRappActionCLIENTCOMPANYCONFIGINFO, "davevo", "client", 0, 0);
     if (decode(reply.toStdString(), m_companyConfig)) {
         ContactsDisplaySettings settings;
         settings.accountDisplay = m_companyConfig.contactsSettings.account.display;
@@ -453,9 +456,9 @@ void BelvordWindow::requestPersonalInfo()
 {
     if (!m_pluginConfig)
         return;
-    const QString reply =
-        BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "davevo",
-                                   "rrazuvoda:rapp:action:personalinfo", "davevo", "client", 0, 0);
+    const QString reply = BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "davevo",
+                                                     RTopic::kRrazuvodaRappActionPersonalinfo,
+                                                     "davevo", "client", 0, 0);
     slothjson::RPersonalInfo_t info;
     if (decode(reply.toStdString(), info))
         m_details->setLoginAccount(QString::fromStdString(info.account));
@@ -479,33 +482,33 @@ void BelvordWindow::slot_messageReceived(const std::string &message)
         return;
     const std::string &endpoint = envelope.header.endpoint;
     const std::string &data = envelope.data;
-    if (endpoint == "rrazuvoda:rrosters:books") {
+    if (endpoint == RTopic::kRrazuvodaRrostersBooks) {
         if (envelope.header.to == "homepageplugin")
             return;
         slothjson::RRostersRestful_Response_t books;
         if (decode(data, books))
             updateRostersInfo(books);
-    } else if (endpoint == "rrazuvoda:rrosters:finished") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersFinished) {
         if (!m_isCanceled)
             onRosterFinished(data);
-    } else if (endpoint == "rrazuvoda:rrosters:id:groups:id:members") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersIdGroupsIdMembers) {
         slothjson::RMemberListNew_t members;
         if (decode(data, members)) {
             setContentPage(PageContacts);
             m_contacts->setMemberList(members);
         }
-    } else if (endpoint == "rrazuvoda:rrosters:id:groups:id:members:id") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersIdGroupsIdMembersId) {
         updateMemberDetail(data);
-    } else if (endpoint == "homepage:searchitemclicked") {
+    } else if (endpoint == RTopic::kHomepageSearchitemclicked) {
         onSearchItemClicked(data);
-    } else if (endpoint == "rrazuvoda:rrosters:percent") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersPercent) {
         onPercent(data);
-    } else if (endpoint == "rrazuvoda:rrosters:load:failed") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersLoadFailed) {
         onLoadFailed();
-    } else if (endpoint == "rrazuvoda:rrosters:reload") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersReload) {
         if (envelope.header.from == "homepageplugin")
             onReloadPush();
-    } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
+    } else if (endpoint == RTopic::kRrazuvodaRappConfigCompanyv3) {
         requestCompanyConfig();
     }
 }
@@ -583,7 +586,8 @@ void BelvordWindow::slot_addressbook_reLoad()
         return;
     if (m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "homepageplugin",
-                                   "rrazuvoda:rrosters:reload", "app", "addressbookplugin", 0, 1);
+                                   RTopic::kRrazuvodaRrostersReload, "app", "addressbookplugin", 0,
+                                   1);
     setTreePage(1);
     m_percentTip->setLoadFailed(false);
     setContentPage(PageBackground);
@@ -1166,6 +1170,6 @@ void BelvordWindow::slot_participateinvite(const QString &memberId, const QStrin
     m_inviteParticipant.nickName = name.toStdString();
     if (m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
-                                   "show:scheduleMeetingpage", "app", "addressbookplugin", 0, 1,
-                                   encode(m_inviteParticipant));
+                                   RTopic::kShowScheduleMeetingpage, "app", "addressbookplugin", 0,
+                                   1, encode(m_inviteParticipant));
 }

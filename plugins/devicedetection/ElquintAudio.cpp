@@ -7,12 +7,15 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "programkit/devicetest/DeviceDetection.h"
 #include "programkit/devicetest/RSpeakerDetection.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The wizard's resources (the test sound) live in its static library.
 static void initElquintAudioResources()
@@ -210,6 +213,6 @@ void ElquintAudio::onBusMessage(const std::string &text)
         return;
     // A meeting starting takes the devices over.
     const std::string &e = message.header.endpoint;
-    if (e == "action:conference:enter" || e == "action:conference:enterwait")
+    if (e == RTopic::kActionConferenceEnter || e == RTopic::kActionConferenceEnterwait)
         stopTests();
 }

@@ -46,6 +46,7 @@
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
 #include "plugins/home/widgets/VarnostMenu.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <rapidjson/document.h>
 
@@ -77,6 +78,8 @@
 
 #include <iostream>
 #include <utility>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The home frame's style sheets live in the frame's own static library.
 static void initHomeResources()
@@ -1431,14 +1434,14 @@ void HomePage::show_scheduleMeetingPage()
                 showStackPage(plugin);
         }
     }
-    send("homepageplugin", "show:scheduleMeetingpage", "app", "homepageplugin", 0, 1,
+    send("homepageplugin", RTopic::kShowScheduleMeetingpage, "app", "homepageplugin", 0, 1,
          encodeText(m_scheduleRequest));
 }
 
 void HomePage::show_systemsettinggenPage()
 {
-    send("meetingplugin", "conferences:id:states:settingmodelshow", "client", "meetingplugin", 0, 0,
-         std::string());
+    send("meetingplugin", RTopic::kConferencesIdStatesSettingmodelshow, "client", "meetingplugin",
+         0, 0, std::string());
 }
 
 void HomePage::show_Index(int index)
@@ -1447,9 +1450,10 @@ void HomePage::show_Index(int index)
     slothjson::RCursorPos_t cursor;
     cursor.cursorpos.x = QCursor::pos().x() + 300;
     cursor.cursorpos.y = QCursor::pos().y();
-    const auto message = HomeMessages::make_msg(
-        HomeMessages::make_msg_header("app", "app:mousepressevent", "homepageplugin", "app", 0, 1),
-        encodeText(cursor));
+    const auto message =
+        HomeMessages::make_msg(HomeMessages::make_msg_header("app", RTopic::kAppMousepressevent,
+                                                             "homepageplugin", "app", 0, 1),
+                               encodeText(cursor));
     if (m_process)
         Q_EMIT m_process->messageReceived(HomeMessages::encode(message));
 }
@@ -1478,7 +1482,7 @@ void HomePage::getMeetList()
     qDebug() << "HomePage::getMeetList()----";
     slothjson::RMeetListRequest_t request;
     request.head.appId = getAppIdFromConfig().toStdString();
-    send("homepageplugin", "conferences:meetlist:meets", "razuvoda", "homepageplugin", 0, 0,
+    send("homepageplugin", RTopic::kConferencesMeetlistMeets, "razuvoda", "homepageplugin", 0, 0,
          encodeText(request));
 }
 
@@ -1487,7 +1491,7 @@ void HomePage::getLiveList()
     qDebug() << "HomePage::getLiveList()----";
     slothjson::RLivesRequest_t request;
     request.isUpdate = true;
-    send("homepageplugin", "rrazuvoda:live:lives", "razuvoda", "homepageplugin", 0, 0,
+    send("homepageplugin", RTopic::kRrazuvodaLiveLives, "razuvoda", "homepageplugin", 0, 0,
          encodeText(request));
 }
 
@@ -1498,7 +1502,7 @@ void HomePage::getRecordList()
     request.dateTime = getTimeStampBeforeNow();
     request.pageSize = 100;
     request.pageCurrent = 1;
-    send("homepageplugin", "rrazuvoda:Record:Records", "razuvoda", "homepageplugin", 0, 0,
+    send("homepageplugin", RTopic::kRrazuvodaRecordRecords, "razuvoda", "homepageplugin", 0, 0,
          encodeText(request));
 }
 
@@ -1506,8 +1510,8 @@ void HomePage::getShareRecordList()
 {
     qDebug() << "HomePage::getShareRecordList()----";
     slothjson::RRecordRequest_t request;
-    send("homepageplugin", "rrazuvoda:recording:recordings", "razuvoda", "homepageplugin", 0, 0,
-         encodeText(request));
+    send("homepageplugin", RTopic::kRrazuvodaRecordingRecordings, "razuvoda", "homepageplugin", 0,
+         0, encodeText(request));
 }
 
 qint64 HomePage::getTimeStampBeforeNow()
@@ -1522,8 +1526,8 @@ qint64 HomePage::getTimeStampBeforeNow()
 
 void HomePage::getPersonalInfo()
 {
-    const QString reply = send("davevo", "rrazuvoda:rapp:action:personalinfo", "davevo", "client",
-                               0, 0, std::string());
+    const QString reply = send("davevo", RTopic::kRrazuvodaRappActionPersonalinfo, "davevo",
+                               "client", 0, 0, std::string());
     slothjson::RPersonalInfo_t info;
     if (!reply.isEmpty() && decodeText(reply.toStdString(), info))
         m_nickname = QString::fromStdString(info.nickname);
@@ -1531,8 +1535,8 @@ void HomePage::getPersonalInfo()
 
 void HomePage::getRosterDisplay()
 {
-    const QString reply = send("davevo", "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "davevo",
-                               "client", 0, 0, std::string());
+    const QString reply = send("davevo", RTopic::kRrazuvodaRappActionCLIENTCOMPANYCONFIGINFO,
+                               "davevo", "client", 0, 0, std::string());
     if (reply.isEmpty() || !decodeText(reply.toStdString(), m_rosterDisplaySettings))
         return;
     if (m_searchWidget) {
@@ -1591,13 +1595,13 @@ void HomePage::slot_messageReceived(const std::string &msg)
             if (run)
                 page->getRosterDisplay();
         }
-    } finalCheck{this, endpoint == "rrazuvoda:rapp:config:companyv3"};
+    } finalCheck{this, endpoint == RTopic::kRrazuvodaRappConfigCompanyv3};
 
-    if (endpoint == "guiplugin::action:closestate" && from == "homepageplugin" && action == 0) {
+    if (endpoint == RTopic::kGuipluginActionClosestate && from == "homepageplugin" && action == 0) {
         closeToTrayRsp(&message);
-    } else if (endpoint == "conferences:pelmarkremind:remind") {
+    } else if (endpoint == RTopic::kConferencesPelmarkremindRemind) {
         createReminder(data);
-    } else if (endpoint == "guiplugin::action:clickedplugin" &&
+    } else if (endpoint == RTopic::kGuipluginActionClickedplugin &&
                (from == "systemsettingplugin" || from == "sorveniplugin") && action == 1) {
         // The settings page and the about box's update button open the
         // other more-menu pages by name.
@@ -1605,7 +1609,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
         if (!decodeText(data, value))
             value.value.clear();
         showMoreMenuPlugin(QString::fromStdString(value.value));
-    } else if (endpoint == "homepage:quit" && from == "systemsettingplugin") {
+    } else if (endpoint == RTopic::kHomepageQuit && from == "systemsettingplugin") {
         rtraceLog(2, "HomePage::slot_messageReceived-----homepage_quit, this->isHidden()={0} ",
                   isHidden());
         clearUiData();
@@ -1618,8 +1622,8 @@ void HomePage::slot_messageReceived(const std::string &msg)
         } else if (m_trayIcon && m_trayIcon->isVisible()) {
             m_trayIcon->hide();
         }
-    } else if ((endpoint == "action:conference:enter" && from == "davevo") ||
-               (endpoint == "action:conference:enterwait" && action == 1)) {
+    } else if ((endpoint == RTopic::kActionConferenceEnter && from == "davevo") ||
+               (endpoint == RTopic::kActionConferenceEnterwait && action == 1)) {
         slothjson::RMessageResult_t result;
         if (!decodeText(data, result))
             result.code = 0;
@@ -1636,7 +1640,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             if (m_trayIcon)
                 m_trayIcon->hide();
         }
-    } else if (endpoint == "meeting:quitmeeting") {
+    } else if (endpoint == RTopic::kMeetingQuitmeeting) {
         m_minimiseAllowed = true;
         if (m_moreMenu) {
             m_moreMenu->setItemEnabled(m_versionUpdateRow, true);
@@ -1659,53 +1663,53 @@ void HomePage::slot_messageReceived(const std::string &msg)
             }
             showNormal();
         }
-    } else if (endpoint == "conferences:id:states:cancelquitconference") {
+    } else if (endpoint == RTopic::kConferencesIdStatesCancelquitconference) {
         m_closeAbandoned = true;
         m_titleBarClosePending = false;
         m_closeEventPending = false;
-    } else if (endpoint == "conferences:meetlist:meets") {
+    } else if (endpoint == RTopic::kConferencesMeetlistMeets) {
         slothjson::PelmarkLists_t lists;
         if (decodeText(data, lists) && m_searchWidget)
             m_searchWidget->initMeetingListData(lists);
-    } else if (endpoint == "conferences:ipc:notstart") {
+    } else if (endpoint == RTopic::kConferencesIpcNotstart) {
         slothjson::RMessageResult_t result;
         if (decodeText(data, result))
             showTipWidget(int(result.code));
-    } else if (endpoint == "rrazuvoda:rrosters") {
+    } else if (endpoint == RTopic::kRrazuvodaRrosters) {
         // nothing to do
-    } else if (endpoint == "rrazuvoda:rrosters:finished") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersFinished) {
         slothjson::RRosterFinished_t finished;
         if (!isCancel && decodeText(data, finished)) {
             m_rosterFinished = true;
             if (!m_rosterReading && (finished.have_changed || !m_rostersLoaded))
                 startRosterRead();
         }
-    } else if (endpoint == "rrazuvoda:live:lives") {
+    } else if (endpoint == RTopic::kRrazuvodaLiveLives) {
         slothjson::RLives_Response_t lives;
         if (decodeText(data, lives) && m_searchWidget)
             m_searchWidget->initLiveData(lives);
-    } else if (endpoint == "rrazuvoda:Record:Records") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordRecords) {
         slothjson::RRecords_Response_t records;
         if (decodeText(data, records) && m_searchWidget)
             m_searchWidget->initRecordsData(records);
-    } else if (endpoint == "rrazuvoda:recording:recordings" && action == 1) {
+    } else if (endpoint == RTopic::kRrazuvodaRecordingRecordings && action == 1) {
         slothjson::RRecords_Response_t records;
         if (decodeText(data, records) && m_searchWidget)
             m_searchWidget->initShareRecordsData(records);
-    } else if (endpoint == "show:scheduleMeetingpage" && from == "addressbookplugin") {
+    } else if (endpoint == RTopic::kShowScheduleMeetingpage && from == "addressbookplugin") {
         slothjson::RScheduleContact_t contact;
         if (decodeText(data, contact)) {
             qDebug() << "anpai huiyi.";
             m_scheduleRequest = contact;
             show_scheduleMeetingPage();
         }
-    } else if (endpoint == "meeting:tosystemsetting" && from == "meetingplugin") {
+    } else if (endpoint == RTopic::kMeetingTosystemsetting && from == "meetingplugin") {
         qDebug() << "xitongshezhi xianshi.";
         slot_menu_clicked(0);
         show_systemsettinggenPage();
-    } else if (endpoint == "homepage:globalsearch") {
+    } else if (endpoint == RTopic::kHomepageGlobalsearch) {
         startSearch();
-    } else if (endpoint == "app:mousepressevent") {
+    } else if (endpoint == RTopic::kAppMousepressevent) {
         finalCheck.run = false;
         slothjson::RCursorPos_t cursor;
         if (decodeText(data, cursor) && m_searching) {
@@ -1718,7 +1722,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             if (!inside)
                 endSearch(qMax(0, m_threeLevelStackedWidget->currentIndex()));
         }
-    } else if (endpoint == "endpoint:ws:status:heart:error") {
+    } else if (endpoint == RTopic::kEndpointWsStatusHeartError) {
         finalCheck.run = false;
         slothjson::RSingleValue_bool_t value;
         if (decodeText(data, value)) {
@@ -1730,7 +1734,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             m_wrCenterWidget->setStyleSheet(value.value ? QStringLiteral("background: transparent")
                                                         : QStringLiteral("background: #FFFFFF"));
         }
-    } else if (endpoint == "rrazuvoda:rrosters:percent") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersPercent) {
         finalCheck.run = false;
         slothjson::RSingleValue_int_t value;
         if (!decodeText(data, value) || value.value < 0) {
@@ -1746,7 +1750,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             }
             updateRosterLoadPercent(percent);
         }
-    } else if (endpoint == "rrazuvoda:rrosters:load:failed:to:homepage") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersLoadFailedToHomepage) {
         finalCheck.run = false;
         if (!isCancel) {
             m_rosterLoadFailed = true;
@@ -1755,7 +1759,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
                 m_searchWidget->setContactsLoadFailed(true);
             showRosterLoadFailed();
         }
-    } else if (endpoint == "rrazuvoda:rrosters:reload" && from == "addressbookplugin") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersReload && from == "addressbookplugin") {
         finalCheck.run = false;
         m_rosterLoadFailed = false;
         if (m_failedTip && m_failedTip->isVisible())
@@ -1763,7 +1767,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
         initSearchWidget();
         if (m_searchWidget)
             m_searchWidget->setContactsLoadFailed(false);
-    } else if (endpoint == "restfuls:modifyuser" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsModifyuser && action == 1) {
         finalCheck.run = false;
         slothjson::RMessageResponse_t response;
         slothjson::RModifyUserRsp_t user;
@@ -1817,7 +1821,8 @@ void HomePage::slot_meetingremind_joinin(QString _qstrInfo)
     slothjson::RJoinMeetingInfo_t join;
     decodeText(_qstrInfo.toStdString(), join);
     join.appid = getAppIdFromConfig().toStdString();
-    send("homepageplugin", "meeting:joinmeeting", "app", "homepageplugin", 0, 1, encodeText(join));
+    send("homepageplugin", RTopic::kMeetingJoinmeeting, "app", "homepageplugin", 0, 1,
+         encodeText(join));
 }
 
 void HomePage::slot_meetingremind_Close(QString _qstrkey)
@@ -1978,7 +1983,7 @@ void HomePage::slot_addressbook_reLoad()
     m_rosterLoadFailed = false;
     if (m_failedTip && m_failedTip->isVisible())
         m_failedTip->close();
-    send("homepageplugin", "rrazuvoda:rrosters:reload", "app", "homepageplugin", 0, 1,
+    send("homepageplugin", RTopic::kRrazuvodaRrostersReload, "app", "homepageplugin", 0, 1,
          std::string());
 }
 
@@ -2125,7 +2130,7 @@ void HomePage::closeToGetMeetingState()
     if (!m_process)
         return;
     const QString reply =
-        send("homepageplugin", "meeting:state", "app", "homepageplugin", 0, 0, std::string());
+        send("homepageplugin", RTopic::kMeetingState, "app", "homepageplugin", 0, 0, std::string());
     slothjson::RMessage_t envelope;
     if (!slothjson::load_from_string(reply.toStdString(), envelope))
         return;
@@ -2137,7 +2142,7 @@ void HomePage::closeToGetMeetingState()
 
 void HomePage::closeToTrayReq()
 {
-    send("homepageplugin", "guiplugin::action:closestate", "app", "homepageplugin", 0, 0,
+    send("homepageplugin", RTopic::kGuipluginActionClosestate, "app", "homepageplugin", 0, 0,
          std::string());
 }
 
@@ -2172,7 +2177,7 @@ void HomePage::quitHomePage(const bool &flag)
     qDebug() << "HomePage::quitHomePage-----" << (flag ? "true" : "false");
     slothjson::RSingleValue_bool_t value;
     value.value = flag;
-    send("homepageplugin", "homepage:quit", "app", "homepageplugin", 0, 1, encodeText(value));
+    send("homepageplugin", RTopic::kHomepageQuit, "app", "homepageplugin", 0, 1, encodeText(value));
 }
 
 void HomePage::startRosterRead()
@@ -2306,7 +2311,7 @@ void HomePage::slot_itemClicked_searchListView(QString title, QString uniqueid, 
     notice.group = title.toStdString();
     notice.uniqueid = uniqueid.toStdString();
     notice.parentid = parentid.toStdString();
-    send("homepageplugin", "homepage:searchitemclicked", "app", "homepageplugin", 0, 1,
+    send("homepageplugin", RTopic::kHomepageSearchitemclicked, "app", "homepageplugin", 0, 1,
          encodeText(notice));
 }
 

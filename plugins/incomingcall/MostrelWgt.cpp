@@ -13,6 +13,7 @@
 #include "platform/plugincore/RUserConfigFolder.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +32,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The window's style sheets are compiled into its static library, whose
 // resources are registered only when asked for: nothing else refers to them,
@@ -311,7 +314,7 @@ void MostrelWgt::slot_BtnAnswerClicked()
 {
     playRing(false);
     if (m_inMeeting)
-        sendRequest("conferences:mostrel:meetingcallin:leave", 2, std::string());
+        sendRequest(RTopic::kConferencesMostrelMeetingcallinLeave, 2, std::string());
     join(true);
     close();
 }
@@ -327,23 +330,23 @@ void MostrelWgt::slot_MessageReceived(const std::string &msg)
     if (!slothjson::load_from_string(msg, message))
         return;
     const std::string &endpoint = message.header.endpoint;
-    if (endpoint == "homepage:quit") {
+    if (endpoint == RTopic::kHomepageQuit) {
         qDebug() << "duan wang.";
         close();
-    } else if (endpoint == "conferences:mostrel:meetingcallin") {
+    } else if (endpoint == RTopic::kConferencesMostrelMeetingcallin) {
         if (message.header.action == 1)
             handleCallIn(message.data);
-    } else if (endpoint == "action:conference:enter") {
+    } else if (endpoint == RTopic::kActionConferenceEnter) {
         if (message.header.to == "client")
             handleEntered(message.data);
-    } else if (endpoint == "action:conference:enterwait") {
+    } else if (endpoint == RTopic::kActionConferenceEnterwait) {
         if (message.header.action == 1)
             handleEntered(message.data);
-    } else if (endpoint == "conferences:id") {
+    } else if (endpoint == RTopic::kConferencesId) {
         m_inMeeting = false;
         m_currentConference.clear();
         m_joiningConference.clear();
-    } else if (endpoint == "meeting:meetinginfo") {
+    } else if (endpoint == RTopic::kMeetingMeetinginfo) {
         // Whoever asked, the host answers with the meeting now running (it
         // may come before the entered push reaches this window): it names
         // the meeting an invitation must not pull the user out of.
@@ -426,7 +429,7 @@ void MostrelWgt::join(bool answeredByUser)
     std::string text;
     slothjson::dump_to_string(param, text);
     m_joiningConference = QString::fromStdString(param.conferenceId);
-    sendRequest("meeting:joinmeeting", 1, text);
+    sendRequest(RTopic::kMeetingJoinmeeting, 1, text);
 }
 
 void MostrelWgt::sendRequest(const char *endpoint, int action, const std::string &data)

@@ -22,6 +22,7 @@
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +40,8 @@
 
 #include <atomic>
 #include <optional>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 using Lomadex::displayRadio;
 using Lomadex::getAppUiStyleQss;
@@ -262,7 +265,7 @@ void ZorbaniWindow::updateWidget()
 
 void ZorbaniWindow::startRosterLoading()
 {
-    send("conferences:schedulemeeting:invate:roster:start", "davevo", "homepageplugin", 1,
+    send(RTopic::kConferencesSchedulemeetingInvateRosterStart, "davevo", "homepageplugin", 1,
          std::string());
     if (m_loading) {
         m_reloadAfterRun = true;
@@ -296,7 +299,7 @@ void ZorbaniWindow::slot_getDataFinished(int type, bool needUpdate, quint64 run)
         if (isVisible() && currentPage() == 1)
             m_left[1]->initRostersTreeData(m_rostersTreeData);
     }
-    send("conferences:schedulemeeting:invate:roster:finished", "davevo", "homepageplugin", 1,
+    send(RTopic::kConferencesSchedulemeetingInvateRosterFinished, "davevo", "homepageplugin", 1,
          std::string());
     if (m_reloadAfterRun && !m_bCleared) {
         m_reloadAfterRun = false;
@@ -312,7 +315,7 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
     const std::string &endpoint = envelope.header.endpoint;
     const std::string &data = envelope.data;
     const int parorter = m_showInfo.invitationuioption_t.parorter;
-    if (endpoint == "conferences:schedulemeeting:addressbook:show") {
+    if (endpoint == RTopic::kConferencesSchedulemeetingAddressbookShow) {
         if (envelope.header.action == 2) {
             slothjson::RInviteMemberList_t hidden;
             if (decode(data, hidden)) {
@@ -322,18 +325,18 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
         } else if (envelope.header.action == 0) {
             onShow(data);
         }
-    } else if (endpoint == "rrazuvoda:rrosters:books") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersBooks) {
         slothjson::RRostersRestful_Response_t books;
         if (parorter == 2 && decode(data, books))
             m_left[1]->initRostersInfo(books);
-    } else if (endpoint == "rrazuvoda:rrosters:finished") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersFinished) {
         if (!m_bCleared)
             onRosterFinished(data);
-    } else if (endpoint == "conferences:schedulemeeting:terminals" ||
-               endpoint == "conferences:schedulemeeting:terminalsdev") {
+    } else if (endpoint == RTopic::kConferencesSchedulemeetingTerminals ||
+               endpoint == RTopic::kConferencesSchedulemeetingTerminalsdev) {
         if (parorter != 1)
             return;
-        if (endpoint == "conferences:schedulemeeting:terminals" && m_left[0]->isTreeModelSet())
+        if (endpoint == RTopic::kConferencesSchedulemeetingTerminals && m_left[0]->isTreeModelSet())
             return;
         slothjson::RRostersMapData_t terminals;
         // An answer that does not read is no empty list: the tree the user
@@ -346,7 +349,7 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
             return;
         }
         m_left[0]->initStanderdInfo(terminals);
-    } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
+    } else if (endpoint == RTopic::kRrazuvodaDictionaryDictionarys) {
         slothjson::RDictionaryInfo_t dictionary;
         if (!decode(data, dictionary))
             return;
@@ -368,11 +371,11 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
                 m_dictionaryInfo.dictionaryinfo.push_back(item);
             }
         }
-    } else if (endpoint == "conferences:id") {
+    } else if (endpoint == RTopic::kConferencesId) {
         m_left[0]->setShowState(false);
         m_left[1]->setShowState(false);
         close();
-    } else if (endpoint == "homepage:quit") {
+    } else if (endpoint == RTopic::kHomepageQuit) {
         // A read under way is not waited for: it is left to end on the
         // worker's thread and its answer is dropped (it is no longer the
         // latest run). The worker forgets its copy after it, before the
@@ -525,13 +528,13 @@ void ZorbaniWindow::requestRosters(int parorter)
 {
     if (parorter != 1 && parorter != 2)
         return;
-    send("rrazuvoda:rrosters", "razuvoda", "client", 0, "{}");
+    send(RTopic::kRrazuvodaRrosters, "razuvoda", "client", 0, "{}");
 }
 
 void ZorbaniWindow::requestTerminals(int parorter)
 {
     const QString reply =
-        send("conferences:schedulemeeting:terminals", "razuvoda", "client", 0, "{}");
+        send(RTopic::kConferencesSchedulemeetingTerminals, "razuvoda", "client", 0, "{}");
     slothjson::RMessageResponse_t response;
     if (!decode(reply.toStdString(), response))
         return;
@@ -550,7 +553,7 @@ void ZorbaniWindow::requestDictionaries()
     request.sourceType = "1";
     request.jsonType = "2";
     request.dataStatus = "1";
-    send("rrazuvoda:dictionary:dictionarys", "razuvoda", "davevo", 0, encode(request));
+    send(RTopic::kRrazuvodaDictionaryDictionarys, "razuvoda", "davevo", 0, encode(request));
 }
 
 void ZorbaniWindow::slot_invitaitonwgtclose()
@@ -621,7 +624,7 @@ void ZorbaniWindow::sendAnswer()
     answer.invitationuioption_t = m_showInfo.invitationuioption_t;
     rtraceLog(2, "ZorbaniWindow: answer with {0} chosen",
               answer.rparticipants_t.participants.size());
-    send("conferences:schedulemeeting:addressbook", "razuvoda", "client", 0, encode(answer));
+    send(RTopic::kConferencesSchedulemeetingAddressbook, "razuvoda", "client", 0, encode(answer));
     close();
 }
 
@@ -638,7 +641,7 @@ void ZorbaniWindow::sendTerminalInvite(const std::string &inviteType, bool callI
         slothjson::RMessage_t message;
         message.header.id = static_cast<std::uint64_t>(nextId());
         message.header.sign = "davevo";
-        message.header.endpoint = "conferences:invite:terminalsinvite";
+        message.header.endpoint = RTopic::kConferencesInviteTerminalsinvite;
         message.header.to = "razuvoda";
         message.header.from = "client";
         message.header.action = 1;

@@ -27,6 +27,7 @@
 #include "plugins/live/PelmarkRecordPage.h"
 #include "plugins/live/UlmavinPage.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -38,6 +39,8 @@
 #include <QTextCodec>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Lives {
 
@@ -199,9 +202,9 @@ void UlmavinView::slot_getLiveList()
     request.isUpdate = false;
     request.currentPos = 0;
     request.pageCount = 10;
-    Messages::send(process(), "rrazuvoda:live:lives", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaLiveLives, encode(request));
     const QString reply =
-        Messages::send(process(), "rrazuvoda:live:lives:id:domain", std::string());
+        Messages::send(process(), RTopic::kRrazuvodaLiveLivesIdDomain, std::string());
     slothjson::RMessageResponse_t response;
     if (decode(reply.toStdString(), response))
         m_page->setLiveDomain(response.data);
@@ -221,7 +224,7 @@ void UlmavinView::slot_getRecordList()
                       QDateTime::currentDateTime());
     request.pageSize = 100;
     request.pageCurrent = 1;
-    Messages::send(process(), "rrazuvoda:Record:Records", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaRecordRecords, encode(request));
 }
 
 void UlmavinView::slot_getShareRecordList()
@@ -233,7 +236,7 @@ void UlmavinView::slot_getShareRecordList()
     request.dateTime = 0;
     request.pageSize = 100;
     request.pageCurrent = 1;
-    Messages::send(process(), "rrazuvoda:recording:recordings", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaRecordingRecordings, encode(request));
 }
 
 void UlmavinView::slot_watchRecordClicked(const std::string &recordId)
@@ -242,21 +245,21 @@ void UlmavinView::slot_watchRecordClicked(const std::string &recordId)
         return;
     slothjson::RRecordPlayUrlRequest_t request;
     request.recordId = recordId;
-    Messages::send(process(), "rrazuvoda:Record:id:playurl", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaRecordIdPlayurl, encode(request));
 }
 
 void UlmavinView::slot_watchLiveClicked(const std::string &data)
 {
     if (!process())
         return;
-    Messages::send(process(), "rrazuvoda:live:lives:id:playing_status", data, "davevo");
+    Messages::send(process(), RTopic::kRrazuvodaLiveLivesIdPlayingStatus, data, "davevo");
 }
 
 void UlmavinView::slot_startGlobalSearch()
 {
     if (!process())
         return;
-    Messages::send(process(), "homepage:globalsearch", std::string(), "app", 1);
+    Messages::send(process(), RTopic::kHomepageGlobalsearch, std::string(), "app", 1);
 }
 
 bool UlmavinView::parseRecordId(const std::string &text, qint64 &id)
@@ -315,8 +318,8 @@ void UlmavinView::slot_createRecorder(const std::string &recordId)
         return;
     slothjson::RCreateRecorderRequest_t request;
     request.recordId = id;
-    Messages::send(process(), "rrazuvoda:Record:id:createrecorder", encode(request), "razuvoda", 0,
-                   "homepageplugin", "homepageplugin");
+    Messages::send(process(), RTopic::kRrazuvodaRecordIdCreaterecorder, encode(request), "razuvoda",
+                   0, "homepageplugin", "homepageplugin");
 }
 
 void UlmavinView::slot_downloadRecord(const std::string &taskId, const std::string &confName,
@@ -334,7 +337,7 @@ void UlmavinView::slot_downloadRecord(const std::string &taskId, const std::stri
         request.taskId = taskId;
         request.type = "txt";
         const QString reply =
-            Messages::send(process(), "rrazuvoda:Record:id:downloadurl", encode(request));
+            Messages::send(process(), RTopic::kRrazuvodaRecordIdDownloadurl, encode(request));
         slothjson::RMessageResponse_t response;
         slothjson::RSingleValue_string_t value;
         if (decode(reply.toStdString(), response) && decode(response.data, value))
@@ -362,7 +365,7 @@ void UlmavinView::slot_ShareRecord(const std::string &recordId)
     slothjson::RMessageIntString_t request;
     request.ivalue = 0;
     request.svalue = recordId;
-    Messages::send(process(), "rrazuvoda:Record:Records:Permission", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaRecordRecordsPermission, encode(request));
     m_pendingShareRecord = recordId;
 }
 
@@ -373,7 +376,7 @@ void UlmavinView::slot_CancelShare(const std::string &recordId)
     slothjson::RRecordPermissionOption_t request;
     request.recordId = recordId;
     request.type = "3";
-    Messages::send(process(), "rrazuvoda:Record:Records:Permission:State", encode(request));
+    Messages::send(process(), RTopic::kRrazuvodaRecordRecordsPermissionState, encode(request));
 }
 
 void UlmavinView::handleRecordList(const std::string &data, int list, std::string &lastText)
@@ -410,7 +413,7 @@ void UlmavinView::slot_messageReceived(const std::string &message)
     const bool update = envelope.header.action == 1;
     const std::string &data = envelope.data;
 
-    if (endpoint == "rrazuvoda:live:lives") {
+    if (endpoint == RTopic::kRrazuvodaLiveLives) {
         qDebug() << "UlmavinView::slot_messageReceived";
         slothjson::RLives_Response_t response;
         if (!decode(data, response))
@@ -420,20 +423,20 @@ void UlmavinView::slot_messageReceived(const std::string &message)
             m_lastLiveText = data;
             m_page->updateLiveList(response);
         }
-    } else if (endpoint == "rrazuvoda:Record:Records") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordRecords) {
         handleRecordList(data, 0, m_lastMyRecordText);
-    } else if (endpoint == "rrazuvoda:recording:recordings") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordingRecordings) {
         if (update)
             handleRecordList(data, 1, m_lastShareRecordText);
-    } else if (endpoint == "rrazuvoda:Record:id:playurl") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordIdPlayurl) {
         slothjson::RRecordPlayUrl_Response_t response;
         if (decode(data, response))
             m_page->openRecordPlayPage(response);
-    } else if (endpoint == "rrazuvoda:Record:id:createrecorder") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordIdCreaterecorder) {
         slothjson::RRCreateRecorder_Response_t response;
         if (decode(data, response))
             m_page->recorderCreated(response);
-    } else if (endpoint == "homepage:searchitemclicked") {
+    } else if (endpoint == RTopic::kHomepageSearchitemclicked) {
         slothjson::RGroupUniqueId_t item;
         if (!decode(data, item))
             return;
@@ -447,13 +450,13 @@ void UlmavinView::slot_messageReceived(const std::string &message)
             m_page->showMyRecordItem(row);
         else if (item.group == "recordsinfo" && item.parentid == "sharerecord")
             m_page->showShareRecordItem(row);
-    } else if (endpoint == "rrazuvoda:live:lives:id:status_change") {
+    } else if (endpoint == RTopic::kRrazuvodaLiveLivesIdStatusChange) {
         LiveState state;
         if (parseLiveState(data, state) && state.state == 0) {
             m_page->liveStopped(state.confid);
             m_page->clearPasswordInput();
         }
-    } else if (endpoint == "conferences:id:states:live:change") {
+    } else if (endpoint == RTopic::kConferencesIdStatesLiveChange) {
         if (!update)
             return;
         m_page->liveStateChanged(data);
@@ -462,10 +465,10 @@ void UlmavinView::slot_messageReceived(const std::string &message)
             m_page->liveStopped(state.confid);
             m_page->clearPasswordInput();
         }
-    } else if (endpoint == "conferences:id:states:record:transfer") {
+    } else if (endpoint == RTopic::kConferencesIdStatesRecordTransfer) {
         if (update)
             m_page->recordTransferred(data);
-    } else if (endpoint == "rrazuvoda:Record:Records:Permission") {
+    } else if (endpoint == RTopic::kRrazuvodaRecordRecordsPermission) {
         // Only the answer to this view's own sharing question opens the
         // chooser.
         if (!update || m_pendingShareRecord.empty() || !process())
@@ -476,9 +479,9 @@ void UlmavinView::slot_messageReceived(const std::string &message)
             chooser.rparticipants_t.participants = members.member.participants;
         chooser.invitationuioption_t.callinvitation = 4;
         chooser.invitationuioption_t.parorter = 2;
-        Messages::send(process(), "conferences:schedulemeeting:addressbook:show", encode(chooser),
-                       "razuvoda", 0, "davevo", "client");
-    } else if (endpoint == "conferences:schedulemeeting:addressbook") {
+        Messages::send(process(), RTopic::kConferencesSchedulemeetingAddressbookShow,
+                       encode(chooser), "razuvoda", 0, "davevo", "client");
+    } else if (endpoint == RTopic::kConferencesSchedulemeetingAddressbook) {
         slothjson::RParticipantsUIOption_t chosen;
         // The chooser serves other pages too; an answer nobody here asked
         // for is theirs.
@@ -492,9 +495,9 @@ void UlmavinView::slot_messageReceived(const std::string &message)
         request.recordId = m_pendingShareRecord;
         request.type = "1";
         request.userIds = ids.join(QLatin1Char(',')).toStdString();
-        Messages::send(process(), "rrazuvoda:Record:Records:Permission:State", encode(request));
+        Messages::send(process(), RTopic::kRrazuvodaRecordRecordsPermissionState, encode(request));
         m_pendingShareRecord.clear();
-    } else if (endpoint == "homepage:quit") {
+    } else if (endpoint == RTopic::kHomepageQuit) {
         m_pendingShareRecord.clear();
         // The next user's lists must not be taken for repeats of this one's.
         m_lastLiveText.clear();

@@ -10,11 +10,14 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/tls/RTlsPolicyQt.h"
 #include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QDebug>
 #include <QWebEngineCertificateError>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace {
 
@@ -118,7 +121,7 @@ QStringList RemboltWindow::serviceHosts() const
         return {};
     using Zq::RMessage::RMessageTool;
     const slothjson::RMessage_t request = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("davevo", "rrazuvoda:rapp:action:serverinfo", "davevo",
+        RMessageTool::make_msg_header("davevo", RTopic::kRrazuvodaRappActionServerinfo, "davevo",
                                       "client", Zq::RMessage::eMessageSchemaPlain, 0),
         std::string());
     std::string text;
@@ -139,7 +142,7 @@ void RemboltWindow::slot_messageReceived(std::string text)
 {
     slothjson::RMessage_t message;
     slothjson::load_from_string(text, message);
-    if (message.header.endpoint != "rrazuvoda:live:lives:id:playing_status" ||
+    if (message.header.endpoint != RTopic::kRrazuvodaLiveLivesIdPlayingStatus ||
         message.header.from != "livelistplugin")
         return;
     slothjson::RMessageStringInt_t page;

@@ -14,6 +14,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
 #include "platform/plugincore/ZQLoginConfig.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,13 +37,14 @@
 #include <atomic>
 #include <iterator>
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace {
 
-constexpr const char *kLoginTopic = "rrazuvoda:rapp:login:loginlogin";
 // The logins of other kinds (SMS code, directory account): their results
 // log the program in as this window's own does.
-constexpr const char *kOtherLoginTopics[] = {"rrazuvoda:rapp:login:smsloginlogin",
-                                             "rrazuvoda:rapp:login:adloginlogin"};
+constexpr const char *kOtherLoginTopics[] = {RTopic::kRrazuvodaRappLoginSmsloginlogin,
+                                             RTopic::kRrazuvodaRappLoginAdloginlogin};
 
 bool isOtherLoginTopic(const std::string &endpoint)
 {
@@ -294,7 +296,7 @@ void RLoginWindow::slot_login()
     address.value = domain.toStdString();
     std::string addressText;
     slothjson::dump_to_string(address, addressText);
-    send("rrazuvoda:rapp:login:serveraddress", 1, addressText);
+    send(RTopic::kRrazuvodaRappLoginServeraddress, 1, addressText);
 
     slothjson::RSMSLoginParam_t login;
     login.account = account.toStdString();
@@ -308,7 +310,7 @@ void RLoginWindow::slot_login()
     m_account = login.account;
     m_requestedAccount = login.account;
     setWaiting(true);
-    const QString reply = send(kLoginTopic, 1, loginText);
+    const QString reply = send(RTopic::kRrazuvodaRappLoginLoginlogin, 1, loginText);
     // The texts that held the password go out of scope here.
     login.password.assign(login.password.size(), '\0');
     loginText.assign(loginText.size(), '\0');
@@ -350,7 +352,7 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
     slothjson::RMessage_t envelope;
     if (!slothjson::load_from_string(message, envelope))
         return;
-    const bool own = envelope.header.endpoint == kLoginTopic;
+    const bool own = envelope.header.endpoint == RTopic::kRrazuvodaRappLoginLoginlogin;
     if (!own && !isOtherLoginTopic(envelope.header.endpoint))
         return;
     slothjson::RLoginResultParam_t result;

@@ -42,6 +42,7 @@
 #include "plugins/meetingpage/pages/StartMeetingPage.h"
 #include "plugins/meetingpage/widgets/ClipBoardMananger.h"
 #include "plugins/meetingpage/widgets/ListWidget.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -58,6 +59,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The page's style sheets live in the static library's resources, which a
 // plug-in must register itself (outside any namespace).
@@ -541,7 +544,8 @@ void MeetingWidget::sendMsg_addrbook_show(int, int, int type)
         record->invitationuioption_t.parorter = options[type][1];
         data = Messages::encode(*record);
     }
-    send("davevo", "conferences:schedulemeeting:addressbook:show", "razuvoda", "client", 0, data);
+    send("davevo", RTopic::kConferencesSchedulemeetingAddressbookShow, "razuvoda", "client", 0,
+         data);
 }
 
 QWidget *MeetingWidget::secondLevelWidget()
@@ -594,7 +598,7 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
     }
     // The start entry: the start options follow the personal settings.
     if (key == QLatin1String(kStartKey))
-        send("systemsettingplugin", "guiplugin::action:generalsetinfo", "razuvoda",
+        send("systemsettingplugin", RTopic::kGuipluginActionGeneralsetinfo, "razuvoda",
              "systemsettingplugin", 0);
     if (target >= 0)
         m_stack->setCurrentIndex(target);
@@ -702,8 +706,8 @@ void MeetingWidget::slot_getScheduleList(const slothjson::RRtcScheduleListReques
         return;
     slothjson::RRtcScheduleListRequest_t request;
     request.data = param;
-    send("meetlistplugin", "conferences:meetlist:scheduleList", "razuvoda", "meetlistplugin", 0,
-         Messages::encode(request));
+    send("meetlistplugin", RTopic::kConferencesMeetlistScheduleList, "razuvoda", "meetlistplugin",
+         0, Messages::encode(request));
 }
 
 void MeetingWidget::requestScheduleLists()
@@ -806,14 +810,14 @@ void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetia
 {
     m_lastCommitted = detial;
     qDebug() << "slot_schedulemeetingcommit:";
-    send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 0,
+    send("meetlistplugin", RTopic::kConferencesMeetlistId, "razuvoda", "meetlistplugin", 0,
          MeetListWidget::modifyRequest(Messages::readAppId(), detial));
 }
 
 void MeetingWidget::slot_updateMeetListDetial(const slothjson::PelmarkListDetial_t &detial)
 {
     qDebug() << "MeetingWidget::slot_updateMeetListDetial()----";
-    send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 1,
+    send("meetlistplugin", RTopic::kConferencesMeetlistId, "razuvoda", "meetlistplugin", 1,
          MeetListWidget::modifyRequest(Messages::readAppId(), detial));
 }
 
@@ -821,7 +825,8 @@ void MeetingWidget::slot_getShareAddressShow(const QString &id, const QString &)
 {
     slothjson::RShareAddressRequest_t request;
     request.thirdConfId = id.toStdString();
-    send("meetingplugin", "meeting:infoget", "app", "meetingplugin", 1, Messages::encode(request));
+    send("meetingplugin", RTopic::kMeetingInfoget, "app", "meetingplugin", 1,
+         Messages::encode(request));
 }
 
 void MeetingWidget::slot_cutSuccess()
@@ -835,14 +840,14 @@ void MeetingWidget::slot_ShareAddressShow(const QString &id, const QString &pwd)
     m_sharePwd = pwd;
     slothjson::RShareAddressRequest_t request;
     request.thirdConfId = id.toStdString();
-    send("meetingplugin", "meeting:infoshare", "app", "meetingplugin", 1,
+    send("meetingplugin", RTopic::kMeetingInfoshare, "app", "meetingplugin", 1,
          Messages::encode(request));
 }
 
 void MeetingWidget::slot_getShareAddress(const QString &id, const QString &pwd)
 {
-    const QString reply = Messages::send(m_process, "davevo", "rrazuvoda:rapp:action:domaininfo",
-                                         "davevo", "client", 0);
+    const QString reply = Messages::send(
+        m_process, "davevo", RTopic::kRrazuvodaRappActionDomaininfo, "davevo", "client", 0);
     slothjson::RSandripDoamins_t domains;
     if (!reply.isEmpty())
         decode(reply.toStdString(), domains);
@@ -916,7 +921,7 @@ void MeetingWidget::changeEvent(QEvent *event)
 void MeetingWidget::startSearch()
 {
     qDebug() << "MeetingWidget::startSearch()----";
-    send("meetingplugin", "homepage:globalsearch", "app", "meetingplugin", 1);
+    send("meetingplugin", RTopic::kHomepageGlobalsearch, "app", "meetingplugin", 1);
 }
 
 void MeetingWidget::slot_searchBtnClicked()
@@ -928,7 +933,7 @@ void MeetingWidget::slot_searchBtnClicked()
 void MeetingWidget::slot_systemgeosettingclicked(bool)
 {
     qDebug() << "nihao.systemclicked.";
-    send("meetingplugin", "meeting:tosystemsetting", "app", "meetingplugin", 0);
+    send("meetingplugin", RTopic::kMeetingTosystemsetting, "app", "meetingplugin", 0);
 }
 
 void MeetingWidget::showTipWidget(const QString &text, int level)
@@ -962,19 +967,19 @@ void MeetingWidget::showTipWidget(const QString &text, int level)
 void MeetingWidget::getConferenceID()
 {
     qDebug() << "MeetingWidget::getConferenceID()----";
-    send("meetingplugin", "meeting:getconferenceid", "app", "meetingplugin", 1);
+    send("meetingplugin", RTopic::kMeetingGetconferenceid, "app", "meetingplugin", 1);
 }
 
 void MeetingWidget::getMeetingInfo()
 {
     qDebug() << "MeetingWidget::getMeetingInfo()----";
-    send("meetingplugin", "meeting:meetinginfo", "app", "meetingplugin", 1);
+    send("meetingplugin", RTopic::kMeetingMeetinginfo, "app", "meetingplugin", 1);
 }
 
 void MeetingWidget::getPersonalInfo()
 {
-    const QString reply = Messages::send(m_process, "davevo", "rrazuvoda:rapp:action:personalinfo",
-                                         "davevo", "client", 0);
+    const QString reply = Messages::send(
+        m_process, "davevo", RTopic::kRrazuvodaRappActionPersonalinfo, "davevo", "client", 0);
     slothjson::RPersonalInfo_t info;
     if (!reply.isEmpty() && decode(reply.toStdString(), info))
         m_nickname = QString::fromStdString(info.nickname);
@@ -983,7 +988,7 @@ void MeetingWidget::getPersonalInfo()
 void MeetingWidget::getClientConfigInfo()
 {
     const QString reply =
-        Messages::send(m_process, "davevo", "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO",
+        Messages::send(m_process, "davevo", RTopic::kRrazuvodaRappActionCLIENTCOMPANYCONFIGINFO,
                        "davevo", "client", 0);
     if (!reply.isEmpty())
         decode(reply.toStdString(), m_companyConfig);
@@ -991,7 +996,7 @@ void MeetingWidget::getClientConfigInfo()
 
 void MeetingWidget::getPersonalConf()
 {
-    send("systemsettingplugin", "guiplugin::action:generalsetinfo", "razuvoda",
+    send("systemsettingplugin", RTopic::kGuipluginActionGeneralsetinfo, "razuvoda",
          "systemsettingplugin", 0);
 }
 
@@ -999,8 +1004,9 @@ slothjson::RRtcLoginUserData_t MeetingWidget::getUserLoginOptions()
 {
     qDebug() << "MeetingWidget::getUserLoginOptions()-----";
     slothjson::RRtcLoginUserData_t options;
-    const QString reply = Messages::send(m_process, "meetingplugin", "rrazuvoda:rapp:login:options",
-                                         "razuvoda", "meetingplugin", 0);
+    const QString reply =
+        Messages::send(m_process, "meetingplugin", RTopic::kRrazuvodaRappLoginOptions, "razuvoda",
+                       "meetingplugin", 0);
     slothjson::RMessageResponse_t response;
     if (!reply.isEmpty() && decode(reply.toStdString(), response) && decode(response.data, options))
         qDebug() << "MeetingWidget::getUserLoginOptions()----server, account---"
@@ -1014,21 +1020,21 @@ void MeetingWidget::slot_getMeetList()
     qDebug() << "MeetingWidget::slot_getMeetList()----";
     slothjson::RMeetListRequest_t request;
     request.head.appId = Messages::readAppId().toStdString();
-    send("meetlistplugin", "conferences:meetlist:meets", "razuvoda", "meetlistplugin", 0,
+    send("meetlistplugin", RTopic::kConferencesMeetlistMeets, "razuvoda", "meetlistplugin", 0,
          Messages::encode(request));
 }
 
 void MeetingWidget::slot_getMeetListDetial(const QString &id)
 {
     qDebug() << "MeetingWidget::slot_getMeetListDetial()----";
-    send("meetlistplugin", "conferences:meetlist:id:detial", "razuvoda", "meetlistplugin", 0,
+    send("meetlistplugin", RTopic::kConferencesMeetlistIdDetial, "razuvoda", "meetlistplugin", 0,
          MeetListWidget::operatorRequest(Messages::readAppId(), id));
 }
 
 void MeetingWidget::slot_deleteMeet(const QString &id)
 {
     qDebug() << "MeetingWidget::slot_deleteMeet()----confid:" << id;
-    send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 2,
+    send("meetlistplugin", RTopic::kConferencesMeetlistId, "razuvoda", "meetlistplugin", 2,
          MeetListWidget::operatorRequest(Messages::readAppId(), id));
 }
 
@@ -1043,7 +1049,7 @@ void MeetingWidget::slot_getMeetingHasPwd(const QString &conferenceName)
     // Busy until the answer's push, which may come before send returns.
     if (m_joinPage)
         m_joinPage->setAsking(true);
-    send("meetingplugin", "meeting:gethaspwd", "app", "meetingplugin", 1,
+    send("meetingplugin", RTopic::kMeetingGethaspwd, "app", "meetingplugin", 1,
          Messages::encode(request));
 }
 
@@ -1081,7 +1087,8 @@ void MeetingWidget::joinMeet(const std::string &meetId, const std::string &nickn
         data.bstartaudio = !m_joinPage->isMuteChecked();
         data.bdisconaudio = m_joinPage->isDisconAudioChecked();
     }
-    send("meetingplugin", "meeting:joinmeeting", "app", "meetingplugin", 1, Messages::encode(data));
+    send("meetingplugin", RTopic::kMeetingJoinmeeting, "app", "meetingplugin", 1,
+         Messages::encode(data));
 }
 
 void MeetingWidget::joinMeet(const slothjson::RCmdConfData_t &data)
@@ -1110,7 +1117,7 @@ void MeetingWidget::startMeet(const std::string &token, const std::string &appId
         data.bstartvideo = !m_startPage->isCloseCameraChecked();
         data.bstartaudio = !m_startPage->isMuteChecked();
     }
-    send("meetingplugin", "meeting:startmeeting", "app", "meetingplugin", 1,
+    send("meetingplugin", RTopic::kMeetingStartmeeting, "app", "meetingplugin", 1,
          Messages::encode(data));
 }
 
@@ -1181,7 +1188,7 @@ void MeetingWidget::openMeetingCompleted(bool ok, const QString &result, const Q
         rtraceLog(2, "MeetingWidget::openMeetingCompleted::msg:{0}", text.toStdString());
         // Until the meeting program shows its own, the page tells the user why.
         showTipWidget(text, 2);
-        send("meetingplugin", "app:cmd:entmeetingfaile", "client", "meetingplugin", 0);
+        send("meetingplugin", RTopic::kAppCmdEntmeetingfaile, "client", "meetingplugin", 0);
     }
     m_inMeeting = ok;
     setMeetingStatus(ok);
@@ -1247,7 +1254,7 @@ void MeetingWidget::timeoutHQ()
 void MeetingWidget::quitMeeting()
 {
     qDebug() << "MeetingWidget::quitMeeting()----";
-    send("meetingplugin", "meeting:quitmeeting", "app", "meetingplugin", 1);
+    send("meetingplugin", RTopic::kMeetingQuitmeeting, "app", "meetingplugin", 1);
 }
 
 bool MeetingWidget::initMeetingHistoryDataBase()
@@ -1277,13 +1284,13 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
     const std::string &data = message.data;
     const int action = message.header.action;
 
-    if (endpoint == "meeting:getconferenceid") {
+    if (endpoint == RTopic::kMeetingGetconferenceid) {
         slothjson::RExclusiveConfId_t id;
         decode(data, id);
         m_confNumberMissing = id.conferenceid.empty();
         if (m_startPage)
             m_startPage->setMeetingNumber(QString::fromStdString(id.conferenceid));
-    } else if (endpoint == "meeting:gethaspwd") {
+    } else if (endpoint == RTopic::kMeetingGethaspwd) {
         if (m_joinPage)
             m_joinPage->setAsking(false);
         slothjson::RConfHasPwdRsp_t answer;
@@ -1312,8 +1319,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         } else if (m_joinPage) {
             m_joinPage->meetingHasPwdResult(QVariant(answer.hasPwd));
         }
-    } else if ((endpoint == "action:conference:enter" && message.header.from == "davevo") ||
-               (endpoint == "action:conference:enterwait" && action == 1)) {
+    } else if ((endpoint == RTopic::kActionConferenceEnter && message.header.from == "davevo") ||
+               (endpoint == RTopic::kActionConferenceEnterwait && action == 1)) {
         slothjson::RMessageResult_t result;
         decode(data, result);
         const QString des = QString::fromStdString(result.des);
@@ -1327,11 +1334,11 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             openMeetingCompleted(false, QString(),
                                  des.isEmpty() ? entryFailureText(serviceCode) : des);
         }
-    } else if (endpoint == "conferences:id" && action == 2) {
+    } else if (endpoint == RTopic::kConferencesId && action == 2) {
         leaveMeetingComplete(true);
         if (m_confNumberMissing)
             getConferenceID();
-    } else if (endpoint == "conferences:id:badnet" && action == 1) {
+    } else if (endpoint == RTopic::kConferencesIdBadnet && action == 1) {
         slothjson::RMessageResult_t result;
         decode(data, result);
         // A network notice changes what the buttons allow; it does not move
@@ -1343,10 +1350,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_joinPage->setJoinBtnEnable(enable);
         if (result.des == "showhomepage")
             quitMeeting();
-    } else if (endpoint == "conferences:id:clear") {
+    } else if (endpoint == RTopic::kConferencesIdClear) {
         if (m_joinPage)
             m_joinPage->clearConfId();
-    } else if (endpoint == "meeting:meetinginfo") {
+    } else if (endpoint == RTopic::kMeetingMeetinginfo) {
         slothjson::RMeetingPageConfSummary_t info;
         decode(data, info);
         QString id = QString::fromStdString(info.confid);
@@ -1359,7 +1366,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_joinPage->addMeetingRecord(m_historyId, m_historyName,
                                          m_joinTime.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss")),
                                          QStringLiteral("00:00"));
-    } else if (endpoint == "conferences:meetlist:meets" && m_listEntry) {
+    } else if (endpoint == RTopic::kConferencesMeetlistMeets && m_listEntry) {
         if (m_listPage) {
             qDebug() << "MeetListWidget::slot_messageReceived MEETS" << m_listPage->isHidden();
             slothjson::PelmarkLists_t lists;
@@ -1370,7 +1377,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_listPage->showEmptyPage();
             }
         }
-    } else if (endpoint == "conferences:meetlist:id:detial" && m_listEntry) {
+    } else if (endpoint == RTopic::kConferencesMeetlistIdDetial && m_listEntry) {
         qDebug() << "MeetListWidget::Received MEETS_ID_DETIAL";
         // The answer has no decoder of its own: its result and its meeting
         // are read separately.
@@ -1408,7 +1415,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                                              : QString::fromStdString(result.des),
                           2);
         }
-    } else if (endpoint == "homepage:searchitemclicked" && m_listEntry) {
+    } else if (endpoint == RTopic::kHomepageSearchitemclicked && m_listEntry) {
         slothjson::RGroupUniqueId_t hit;
         if (decode(data, hit) && hit.group == "meetinginfo") {
             const int index = createMeetListWidgetPage();
@@ -1423,7 +1430,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 slot_getMeetListDetial(QString::fromStdString(hit.uniqueid));
             }
         }
-    } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 0) {
+    } else if (endpoint == RTopic::kConferencesMeetlistId && m_listEntry && action == 0) {
         slothjson::RSandripMeetListResponse_t answer;
         decode(data, answer);
         if (answer.result.code == "200") {
@@ -1458,7 +1465,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             if (!answer.result.des.empty())
                 requestScheduleLists();
         }
-    } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
+    } else if (endpoint == RTopic::kConferencesMeetlistId && m_listEntry && action == 1) {
         qDebug() << "MeetListWidget::slot_messageReceived MEETS_ID eUpdate";
         slothjson::RSandripMeetListResponse_t answer;
         decode(data, answer);
@@ -1478,7 +1485,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             if (m_listPage)
                 m_listPage->editWidget()->slot_LineEditTextEdit(QString());
         }
-    } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 2) {
+    } else if (endpoint == RTopic::kConferencesMeetlistId && m_listEntry && action == 2) {
         slothjson::RSandripMeetListResponse_t answer;
         decode(data, answer);
         if (answer.result.code == "200") {
@@ -1490,7 +1497,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                               : QString::fromStdString(answer.result.des),
                           2);
         }
-    } else if (endpoint == "meeting:infoget") {
+    } else if (endpoint == RTopic::kMeetingInfoget) {
         QString text = QString::fromStdString(data);
         static const char *const names[] = {"{thirdConfId}", "{confPwd}",  "{inviteCode}",
                                             "{startTime}",   "{subject}",  "{invitePerson}",
@@ -1528,7 +1535,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_popupNext = false;
             }
         }
-    } else if (endpoint == "meeting:infoshare") {
+    } else if (endpoint == RTopic::kMeetingInfoshare) {
         static const char *const placeholders[] = {"{thirdConfId}", "{confPwd}",  "{inviteCode}",
                                                    "{startTime}",   "{subject}",  "{invitePerson}",
                                                    "{chairman}",    "{companyID}"};
@@ -1555,22 +1562,22 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                          QString::fromStdString(d.meetlist.meetoption.chairmanName));
             m_listPage->copyShareText(text.toUtf8().toStdString());
         }
-    } else if (endpoint == "rrazuvoda:rapp:action:personalinfo") {
+    } else if (endpoint == RTopic::kRrazuvodaRappActionPersonalinfo) {
         slothjson::RPersonalInfo_t info;
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
-    } else if (endpoint == "restfuls:modifyuser") {
+    } else if (endpoint == RTopic::kRestfulsModifyuser) {
         // The user renamed themself: invitations and new meetings' subjects
         // carry the new name from now on.
         slothjson::RMessageResponse_t response;
         slothjson::RSandripModifyUserRsp_t user;
         if (decode(data, response) && response.result.code == 100 && decode(response.data, user))
             m_nickname = QString::fromStdString(user.nickname);
-    } else if (endpoint == "conferences:schedulemeeting:addressbook") {
+    } else if (endpoint == RTopic::kConferencesSchedulemeetingAddressbook) {
         slothjson::RParticipantsUIOption_t answer;
         if (decode(data, answer))
             updateChooserAnswer(answer);
-    } else if (endpoint == "homepage:quit") {
+    } else if (endpoint == RTopic::kHomepageQuit) {
         // The chosen lists belong to the user who leaves.
         for (slothjson::RParticipantsUIOption_t *record :
              {&m_scheduleRooms, &m_scheduleParticipants, &m_listParticipants, &m_listRooms})
@@ -1583,38 +1590,38 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_listPage->hidePopups();
             m_listPage->clearMeetLists();
         }
-    } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
+    } else if (endpoint == RTopic::kRrazuvodaRappConfigCompanyv3) {
         getClientConfigInfo();
         applyJoinDefaults();
         pushScheduleSettings();
-    } else if (endpoint == "rrazuvoda:rrosters:percent") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersPercent) {
         slothjson::RSingleValue_int_t value;
         if (!decode(data, value) || m_rosterFinished)
             return;
         m_rosterLoading = value.value != 100 && !(m_tickTimer && m_tickTimer->isActive());
         m_rosterPercent = value.value;
-    } else if (endpoint == "rrazuvoda:rrosters:load:failed") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersLoadFailed) {
         m_rosterFailed = true;
         m_rosterLoading = false;
-    } else if (endpoint == "rrazuvoda:rrosters:reload") {
+    } else if (endpoint == RTopic::kRrazuvodaRrostersReload) {
         m_rosterFailed = false;
         m_rosterFinished = false;
         m_rosterPercent = 0;
-    } else if (endpoint == "conferences:schedulemeeting:invate:roster:finished") {
+    } else if (endpoint == RTopic::kConferencesSchedulemeetingInvateRosterFinished) {
         stopTickTimer();
         m_rosterFinished = true;
-    } else if (endpoint == "conferences:schedulemeeting:invate:roster:start") {
+    } else if (endpoint == RTopic::kConferencesSchedulemeetingInvateRosterStart) {
         m_rosterLoading = false;
         startTickTimer();
-    } else if (endpoint == "restfuls:conferences:update" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsConferencesUpdate && action == 1) {
         slothjson::RRtcUpdateConferenceInfoRsp_t answer;
         if (decode(data, answer) && answer.code == "200" && m_startPage && answer.modifyType == 4)
             m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
-    } else if (endpoint == "restfuls:meetinginviteinfo" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsMeetinginviteinfo && action == 1) {
         slothjson::RRtcUpdateConferenceInfoRsp_t answer;
         if (decode(data, answer) && answer.code == "200" && m_startPage)
             m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
-    } else if (endpoint == "restfuls:conferences:personalinfo") {
+    } else if (endpoint == RTopic::kRestfulsConferencesPersonalinfo) {
         slothjson::RRtcConfPersonalInfoRsp_t info;
         const bool read = decode(data, info);
         // The answer carries the token and the rooms' passwords: the code and
@@ -1628,7 +1635,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                     m_startPage->setMeetingNumber(QString::fromStdString(number));
             }
         }
-    } else if (endpoint == "conferences:meetlist:scheduleList") {
+    } else if (endpoint == RTopic::kConferencesMeetlistScheduleList) {
         qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
         slothjson::RRtcScheduleListResponse_t answer;
         if (decode(data, answer) && QString::fromStdString(answer.result.code).toInt() == 200) {
@@ -1638,7 +1645,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_schedulePage->showScheduleList(answer.data.schedulelist);
             qDebug() << "MeetListWidget::show MEETS_SCHEDULELIST";
         }
-    } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
+    } else if (endpoint == RTopic::kRrazuvodaDictionaryDictionarys) {
         slothjson::RDictionaryInfo_t notices;
         if (!decode(data, notices))
             return;
@@ -1658,7 +1665,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_schedulePage->setDictionaryInfo(notices);
         if (m_listPage)
             m_listPage->setNoticeDictionary(notices);
-    } else if (endpoint == "rrazuvoda:dictionary:get") {
+    } else if (endpoint == RTopic::kRrazuvodaDictionaryGet) {
         slothjson::RDictionaryGetResponse_t repeat;
         if (!decode(data, repeat))
             return;
@@ -1679,8 +1686,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_schedulePage->setDictionaryGet(repeat);
         if (m_listPage)
             m_listPage->setAsrDictionary(repeat);
-    } else if (endpoint == "show:scheduleMeetingpage" && message.header.from == "homepageplugin" &&
-               m_scheduleEntry) {
+    } else if (endpoint == RTopic::kShowScheduleMeetingpage &&
+               message.header.from == "homepageplugin" && m_scheduleEntry) {
         // Another page asks to schedule a meeting with one person: the form
         // opens with that person as its participant.
         slothjson::RParticipant_t person;

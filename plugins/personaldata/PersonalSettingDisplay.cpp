@@ -10,6 +10,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -28,6 +29,8 @@
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The style sheets and pictures live in this static library; the plug-in
 // that links it must register them (outside any namespace).
@@ -249,7 +252,7 @@ void PersonalSettingDisplay::refreshPersonalInfo()
 {
     using Zq::RMessage::RMessageTool;
     const slothjson::RMessage_t message = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("davevo", "rrazuvoda:rapp:action:personalinfo", "davevo",
+        RMessageTool::make_msg_header("davevo", RTopic::kRrazuvodaRappActionPersonalinfo, "davevo",
                                       "client", Zq::RMessage::eMessageSchemaPlain, 0),
         std::string());
     std::string request;
@@ -270,7 +273,7 @@ void PersonalSettingDisplay::slot_MessageRecved(std::string text)
 {
     slothjson::RMessage_t message;
     slothjson::load_from_string(text, message);
-    if (message.header.endpoint != "restfuls:modifyuser")
+    if (message.header.endpoint != RTopic::kRestfulsModifyuser)
         return;
     slothjson::RMessageResponse_t response;
     if (!slothjson::load_from_string(message.data, response) || response.result.code != 100)

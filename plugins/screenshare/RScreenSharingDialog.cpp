@@ -17,6 +17,7 @@
 #include "plugins/screenshare/ShareHistoryDataBase.h"
 #include "plugins/screenshare/SharingItem.h"
 #include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Kestiva {
 
@@ -311,7 +314,7 @@ QString RScreenSharingDialog::send(const char *sign, const char *endpoint, const
 slothjson::RRtcLoginUserData_t RScreenSharingDialog::getUserLoginOptions()
 {
     slothjson::RRtcLoginUserData_t options;
-    const QString reply = send("meetingplugin", "rrazuvoda:rapp:login:options", "razuvoda",
+    const QString reply = send("meetingplugin", RTopic::kRrazuvodaRappLoginOptions, "razuvoda",
                                "meetingplugin", 0, std::string());
     slothjson::RMessageResponse_t response;
     if (slothjson::load_from_string(reply.toStdString(), response) &&
@@ -324,7 +327,7 @@ slothjson::RRtcLoginUserData_t RScreenSharingDialog::getUserLoginOptions()
 
 void RScreenSharingDialog::getMeetingInfo()
 {
-    send("meetingplugin", "meeting:meetinginfo", "app", "meetingplugin", 1, std::string());
+    send("meetingplugin", RTopic::kMeetingMeetinginfo, "app", "meetingplugin", 1, std::string());
 }
 
 void RScreenSharingDialog::refreshHistory()
@@ -473,7 +476,7 @@ void RScreenSharingDialog::slot_onShareScreen(const QString &sharingId)
     param.speicalType = 1;
     std::string data;
     slothjson::dump_to_string(param, data);
-    const QString reply = send("davevo", "meeting:joinmeeting", "app", "client", 1, data);
+    const QString reply = send("davevo", RTopic::kMeetingJoinmeeting, "app", "client", 1, data);
     slothjson::RMessageResponse_t response;
     slothjson::load_from_string(reply.toStdString(), response);
 }
@@ -484,8 +487,8 @@ void RScreenSharingDialog::slot_MessageRecved(const std::string &msg)
     if (!slothjson::load_from_string(msg, message))
         return;
     const std::string &endpoint = message.header.endpoint;
-    if ((endpoint == "action:conference:enter" && message.header.from == "davevo") ||
-        (endpoint == "action:conference:enterwait" && message.header.action == 1)) {
+    if ((endpoint == RTopic::kActionConferenceEnter && message.header.from == "davevo") ||
+        (endpoint == RTopic::kActionConferenceEnterwait && message.header.action == 1)) {
         slothjson::RMessageResult_t result;
         slothjson::load_from_string(message.data, result);
         if (result.code == 100) {
@@ -508,10 +511,10 @@ void RScreenSharingDialog::slot_MessageRecved(const std::string &msg)
                 show();
             }
         }
-    } else if (endpoint == "conferences:id" && message.header.action == 2) {
+    } else if (endpoint == RTopic::kConferencesId && message.header.action == 2) {
         setShareBtnEnable(true);
     }
-    if (endpoint == "meeting:meetinginfo") {
+    if (endpoint == RTopic::kMeetingMeetinginfo) {
         // Other pages ask for the meeting information too: only the answer
         // to this dialog's own share counts, and only it clears the field.
         if (!m_shareRequested)

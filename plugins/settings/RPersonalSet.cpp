@@ -22,6 +22,7 @@
 #include "programkit/messagetool/RMessageTool.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Acquen {
 
@@ -549,8 +552,8 @@ QString RPersonalSet::send(const char *sign, const char *endpoint, const char *t
 
 void RPersonalSet::requestPersonalInfo()
 {
-    const QString reply =
-        send("davevo", "rrazuvoda:rapp:action:personalinfo", "davevo", "client", 0, std::string());
+    const QString reply = send("davevo", RTopic::kRrazuvodaRappActionPersonalinfo, "davevo",
+                               "client", 0, std::string());
     slothjson::RPersonalInfo_t info;
     if (decode(reply.toStdString(), info)) {
         // Kept for the password rules, which look for the user's own data.
@@ -559,14 +562,14 @@ void RPersonalSet::requestPersonalInfo()
         setPhone(QString::fromStdString(info.phone));
         setEmail(QString::fromStdString(info.email));
     }
-    send("davevo", "app:cmd:loginhomepage", "razuvoda", "client", 0, std::string());
+    send("davevo", RTopic::kAppCmdLoginhomepage, "razuvoda", "client", 0, std::string());
 }
 
 void RPersonalSet::requestGeneralSetInfo()
 {
-    send("davevo", "rrazuvoda:rapp:action:generalsetjoininfo", "davevo", "client", 0,
+    send("davevo", RTopic::kRrazuvodaRappActionGeneralsetjoininfo, "davevo", "client", 0,
          std::string());
-    send("systemsettingplugin", "guiplugin::action:generalsetinfo", "razuvoda",
+    send("systemsettingplugin", RTopic::kGuipluginActionGeneralsetinfo, "razuvoda",
          "systemsettingplugin", 0, std::string());
 }
 
@@ -576,7 +579,7 @@ void RPersonalSet::sendCloseState(bool close)
         return;
     slothjson::RSingleValue_bool_t value;
     value.value = close;
-    send("systemsettingplugin", "guiplugin::action:closestate", "app", "systemsettingplugin", 1,
+    send("systemsettingplugin", RTopic::kGuipluginActionClosestate, "app", "systemsettingplugin", 1,
          encode(value));
 }
 
@@ -584,7 +587,7 @@ void RPersonalSet::sendPersonalPassword(const QString &password)
 {
     slothjson::RSingleValue_string_t value;
     value.value = password.toStdString();
-    send("conference", "rrazuvoda:rapp:systemsetting:personal::password", "razuvoda", "client", 1,
+    send("conference", RTopic::kRrazuvodaRappSystemsettingPersonalPassword, "razuvoda", "client", 1,
          encode(value), true);
 }
 
@@ -859,7 +862,7 @@ void RPersonalSet::requestPasswordCheckConfig()
     const std::string request = R"({"appid":"","secretkey":"","token":"","type":1})";
     QString reply;
     if (m_pPluginConfig && m_pPluginConfig->messageProcess()) {
-        reply = send("app", "restfuls:passwordcheckconfig", "razuvoda", "app", 0, request);
+        reply = send("app", RTopic::kRestfulsPasswordcheckconfig, "razuvoda", "app", 0, request);
         setChangePwdButtonDisabled(false);
         if (m_pModifyWidget) {
             m_pModifyWidget->setSavePasswordDisabled(false);
@@ -901,7 +904,7 @@ void RPersonalSet::slot_BtnRoomSetting()
     rect.pointy = home->y();
     rect.width = home->width();
     rect.height = home->height();
-    send("systemsettingplugin", "guiplugin::action:clickedshowsettingpage", "app",
+    send("systemsettingplugin", RTopic::kGuipluginActionClickedshowsettingpage, "app",
          "systemsettingplugin", 1, encode(rect));
 }
 
@@ -910,8 +913,8 @@ void RPersonalSet::slot_BtnExcUpdate()
     hide();
     slothjson::RSingleValue_string_t value;
     value.value = "ZQVersionUpdate";
-    send("systemsettingplugin", "guiplugin::action:clickedplugin", "app", "systemsettingplugin", 1,
-         encode(value));
+    send("systemsettingplugin", RTopic::kGuipluginActionClickedplugin, "app", "systemsettingplugin",
+         1, encode(value));
 }
 
 void RPersonalSet::slot_BtnExcAbort()
@@ -920,13 +923,13 @@ void RPersonalSet::slot_BtnExcAbort()
     slothjson::RSingleValue_string_t value;
     // The about page's own id: the home frame matches it with its case.
     value.value = "ZQSorveni";
-    send("systemsettingplugin", "guiplugin::action:clickedplugin", "app", "systemsettingplugin", 1,
-         encode(value));
+    send("systemsettingplugin", RTopic::kGuipluginActionClickedplugin, "app", "systemsettingplugin",
+         1, encode(value));
 }
 
 void RPersonalSet::slot_BtnLogout()
 {
-    send("systemsettingplugin", "homepage:quit", "app", "systemsettingplugin", 1,
+    send("systemsettingplugin", RTopic::kHomepageQuit, "app", "systemsettingplugin", 1,
          R"({"bClearPwd":false})");
 }
 
@@ -979,7 +982,8 @@ void RPersonalSet::slot_onModifyUserInfo(QString npestr, int modifypagetype)
     else
         return;
     std::uint64_t id = 0;
-    send("conference", "restfuls:modifyuser", "razuvoda", "client", 1, encode(req), true, &id);
+    send("conference", RTopic::kRestfulsModifyuser, "razuvoda", "client", 1, encode(req), true,
+         &id);
     m_pendingUser.insert(id);
 }
 
@@ -991,8 +995,8 @@ void RPersonalSet::slot_onModifyPersonalConfId(QString name, QString id, int mod
     req.thirdConfId = id.toStdString();
     req.modifyType = modifypagetype;
     std::uint64_t request = 0;
-    send("systemsettingplugin", "restfuls:conferences:update", "razuvoda", "systemsettingplugin", 1,
-         encode(req), false, &request);
+    send("systemsettingplugin", RTopic::kRestfulsConferencesUpdate, "razuvoda",
+         "systemsettingplugin", 1, encode(req), false, &request);
     m_pendingRoom.insert(request);
 }
 
@@ -1003,7 +1007,8 @@ void RPersonalSet::slot_onModifyPassword(QString strold, QString strNew)
     req.oldpwd = Lomadex::StringToMD5(strold).toStdString();
     req.pwd = Lomadex::StringToMD5(strNew).toStdString();
     std::uint64_t id = 0;
-    send("conference", "restfuls:resetpassword", "razuvoda", "client", 1, encode(req), true, &id);
+    send("conference", RTopic::kRestfulsResetpassword, "razuvoda", "client", 1, encode(req), true,
+         &id);
     m_pendingPassword.insert(id);
 }
 
@@ -1050,9 +1055,9 @@ void RPersonalSet::slot_MessageRecved(std::string msg)
     const auto ours = [&](QSet<std::uint64_t> &pending) {
         return pending.remove(message.header.id);
     };
-    if (endpoint == "restfuls:conferences:personalinfo") {
+    if (endpoint == RTopic::kRestfulsConferencesPersonalinfo) {
         applyPersonalConfInfo(message.data);
-    } else if (endpoint == "restfuls:modifyuser" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsModifyuser && action == 1) {
         slothjson::RMessageResponse_t envelope;
         if (!decode(message.data, envelope) || envelope.result.code != 100)
             return;
@@ -1070,7 +1075,7 @@ void RPersonalSet::slot_MessageRecved(std::string msg)
             m_pModifyWidget->onModifyResult(QString::fromStdString(envelope.result.des),
                                             int(envelope.result.code),
                                             QString::fromStdString(answer.result.des));
-    } else if (endpoint == "restfuls:conferences:update" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsConferencesUpdate && action == 1) {
         slothjson::RRtcUpdateConferenceInfoRsp_t answer;
         if (decode(message.data, answer) && answer.code == "200") {
             const QString room = QString::fromStdString(answer.excConf);
@@ -1090,7 +1095,7 @@ void RPersonalSet::slot_MessageRecved(std::string msg)
         if (ours(m_pendingRoom) && m_pModifyWidget)
             m_pModifyWidget->onModifyResult(QString::fromStdString(answer.code), answer.errorCode,
                                             QString::fromStdString(answer.result.des));
-    } else if (endpoint == "restfuls:resetpassword" && action == 1) {
+    } else if (endpoint == RTopic::kRestfulsResetpassword && action == 1) {
         if (!ours(m_pendingPassword))
             return;
         slothjson::RMessageResponse_t envelope;
@@ -1102,10 +1107,10 @@ void RPersonalSet::slot_MessageRecved(std::string msg)
         if (m_pModifyWidget)
             m_pModifyWidget->onModifyResult(QString::fromStdString(envelope.result.des),
                                             int(envelope.result.code), QString());
-    } else if (endpoint == "guiplugin::action:closestate" &&
+    } else if (endpoint == RTopic::kGuipluginActionClosestate &&
                message.header.from == "systemsettingplugin" && action == 0) {
         applyCloseState(message.data);
-    } else if (endpoint == "homepage:quit") {
+    } else if (endpoint == RTopic::kHomepageQuit) {
         clearPersonalInfo();
         if (isVisible())
             hide();

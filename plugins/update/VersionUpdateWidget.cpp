@@ -19,6 +19,7 @@
 #include "plugins/update/VersionWidget.h"
 #include "plugins/update/ZQAppRestfulAddressInfo.h"
 #include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -34,6 +35,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Fanlowe {
 
@@ -293,8 +296,8 @@ QString VersionUpdateWidget::send(const char *sign, const char *endpoint, const 
 
 QString VersionUpdateWidget::getServerAddress()
 {
-    const QString reply =
-        send("versionupdateplugin", "rrazuvoda:rapp:login:serveraddress", "versionupdateplugin");
+    const QString reply = send("versionupdateplugin", RTopic::kRrazuvodaRappLoginServeraddress,
+                               "versionupdateplugin");
     slothjson::RMessageResponse_t response;
     if (!slothjson::load_from_string(reply.toStdString(), response))
         return QString();
@@ -308,7 +311,8 @@ QString VersionUpdateWidget::getServerAddress()
 slothjson::RRtcLoginUserData_t VersionUpdateWidget::getUserLoginOptions()
 {
     slothjson::RRtcLoginUserData_t options;
-    const QString reply = send("meetingplugin", "rrazuvoda:rapp:login:options", "meetingplugin");
+    const QString reply =
+        send("meetingplugin", RTopic::kRrazuvodaRappLoginOptions, "meetingplugin");
     slothjson::RMessageResponse_t response;
     if (slothjson::load_from_string(reply.toStdString(), response) &&
         !slothjson::load_from_string(response.data, options))

@@ -21,6 +21,7 @@
 #include "programkit/devicetest/RSpeakerDetection.h"
 #include "programkit/devicetest/RSystemDetection.h"
 #include "programkit/messagetool/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -32,6 +33,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 // The style sheets live in this static library; the module that links it
 // must register them (outside any namespace).
@@ -243,13 +246,14 @@ void DeviceDetection::getSystemInfo()
     }
     slothjson::RPersonalInfo_t personal;
     if (slothjson::load_from_string(
-            send("rrazuvoda:rapp:action:personalinfo", "davevo").toUtf8().toStdString(),
+            send(RTopic::kRrazuvodaRappActionPersonalinfo, "davevo").toUtf8().toStdString(),
             personal) &&
         m_system)
         m_system->setAccount(QString::fromStdString(personal.reqaccount));
     slothjson::RServerDomainInfo_t server;
     if (slothjson::load_from_string(
-            send("rrazuvoda:rapp:action:serverinfo", "davevo").toUtf8().toStdString(), server) &&
+            send(RTopic::kRrazuvodaRappActionServerinfo, "davevo").toUtf8().toStdString(),
+            server) &&
         m_system) {
         const auto &info = server.server_info;
         const QString addr = QString::fromStdString(info.addr);
@@ -261,7 +265,7 @@ void DeviceDetection::getSystemInfo()
                                      QString::fromStdString(info.confcompanyid));
         m_system->startNetworkTest(addr, QString::fromStdString(info.proxyadd));
     }
-    send("action:device:cameras", "razuvoda");
+    send(RTopic::kActionDeviceCameras, "razuvoda");
 }
 
 void DeviceDetection::slot_messageReceived(std::string text)
@@ -275,42 +279,42 @@ void DeviceDetection::slot_messageReceived(std::string text)
                        << QString::fromStdString(endpoint);
     const std::string &data = message.data;
 
-    if (endpoint == "action:device:cameras") {
+    if (endpoint == RTopic::kActionDeviceCameras) {
         slothjson::RDeviceNameList_t list;
         if (slothjson::load_from_string(data, list) && m_camera) {
             m_camera->showCameraView(!list.namelist.empty());
             m_camera->updateCameraDevices(toList(list.namelist), toList(list.uniqueNameList));
             m_camera->setCurrentCameraDevice(QString::fromStdString(list.currentName), false);
         }
-    } else if (endpoint == "action:device:audiosout:id:volume" && action == 0) {
+    } else if (endpoint == RTopic::kActionDeviceAudiosoutIdVolume && action == 0) {
         if (m_speaker && m_speaker->isVisible()) {
             const auto value = decodedOrDefaults<slothjson::RSingleValue_int_t>(data);
             m_speaker->setVolume(value.value);
         }
-    } else if (endpoint == "action:device:speaktest" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceSpeaktest && action == 1) {
         if (m_speaker) {
             const auto value = decodedOrDefaults<slothjson::RMessageIntString_t>(data);
             m_speaker->setTestState(true, value.ivalue != 0);
         }
-    } else if (endpoint == "action:device:audiosout:id" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceAudiosoutId && action == 1) {
         if (m_speaker)
             m_speaker->setCurrentDevice(QString::fromStdString(data));
-    } else if (endpoint == "action:device:audiosout:id:volume" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceAudiosoutIdVolume && action == 1) {
         if (message.header.from == "devicedetectionplugin" && m_speaker) {
             const auto value = decodedOrDefaults<slothjson::RSingleValue_int_t>(data);
             m_speaker->setVolume(value.value);
         }
-    } else if (endpoint == "action:device:mictest" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceMictest && action == 1) {
         if (m_mic) {
             const auto value = decodedOrDefaults<slothjson::RHandOper_t>(data);
             m_mic->setTestState(true, value.bvalue);
             qDebug() << "MIC_TEST eUpdate " << value.ivalue;
             m_mic->onMicVolumeVoice(value.ivalue);
         }
-    } else if (endpoint == "action:device:audiosin:id" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceAudiosinId && action == 1) {
         if (m_mic)
             m_mic->setCurrentDevice(QString::fromStdString(data));
-    } else if (endpoint == "action:device:audiochange" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceAudiochange && action == 1) {
         slothjson::RAudioDeviceInfos_t infos;
         if (slothjson::load_from_string(data, infos)) {
             setAudioOutputDevices(infos.outputDevices);
@@ -318,14 +322,14 @@ void DeviceDetection::slot_messageReceived(std::string text)
             setAudioInputDevices(infos.inputDevices);
             setCurrentAudioInputDevice(QString::fromStdString(infos.inputDevices.currentDevice));
         }
-    } else if (endpoint == "action:device:cameras:id" && action == 1) {
+    } else if (endpoint == RTopic::kActionDeviceCamerasId && action == 1) {
         slothjson::RMessageBoolString_t value;
         if (slothjson::load_from_string(data, value) && m_camera)
             m_camera->setCurrentCameraDevice(QString::fromStdString(value.vvalue), value.kvalue);
-    } else if (endpoint == "homepage:quit") {
+    } else if (endpoint == RTopic::kHomepageQuit) {
         if (m_system)
             m_system->stopNetworkTest();
-    } else if (endpoint == "action:device:speaktest" && action == 0) {
+    } else if (endpoint == RTopic::kActionDeviceSpeaktest && action == 0) {
         const auto value = decodedOrDefaults<slothjson::RMessageBoolBool_t>(data);
         if (m_speaker)
             m_speaker->setTestState(true, value.bvalue);

@@ -22,6 +22,7 @@
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "programs/main/bridge/RAppProcess.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -29,6 +30,8 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QSettings>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace {
 
@@ -206,7 +209,7 @@ void RAppMeetingMgrBusiness::leaveCallIn()
 slothjson::RMessage_t RAppMeetingMgrBusiness::getMeetingState()
 {
     const bool state = m_client ? m_client->getMeetingState() : true;
-    return reply("meeting:state", state ? "true" : "false");
+    return reply(RTopic::kMeetingState, state ? "true" : "false");
 }
 
 std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getConferenceId()
@@ -218,7 +221,7 @@ std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getConferenceId()
     id.conferenceid = c->selectRestfulLoginRsp().exclusiveConf;
     std::string data;
     slothjson::dump_to_string(id, data);
-    return reply("meeting:getconferenceid", data);
+    return reply(RTopic::kMeetingGetconferenceid, data);
 }
 
 bool RAppMeetingMgrBusiness::askHasPassword(const slothjson::RMessage_t &request,
@@ -230,7 +233,7 @@ bool RAppMeetingMgrBusiness::askHasPassword(const slothjson::RMessage_t &request
         return false;
     Zq::RRtc::RRazUvodaCache *c = m_config.cache();
     const std::string token = c ? c->selectRestfulLoginRsp().token : std::string();
-    const slothjson::RMessage_t answerShape = reply("meeting:gethaspwd", std::string());
+    const slothjson::RMessage_t answerShape = reply(RTopic::kMeetingGethaspwd, std::string());
     // The REST exchange may take minutes: the GUI thread only asks, and the
     // answer comes back from the meeting client's worker.
     const QPointer<RAppProcess> to(bridge);
@@ -274,7 +277,7 @@ std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getMeetingInfo()
     info.ispeer = joined.companyid == login.companyid;
     std::string data;
     slothjson::dump_to_string(info, data);
-    return reply("meeting:meetinginfo", data);
+    return reply(RTopic::kMeetingMeetinginfo, data);
 }
 
 std::string RAppMeetingMgrBusiness::getInviteShareText()
@@ -310,7 +313,7 @@ std::string RAppMeetingMgrBusiness::getInviteInfo(const slothjson::RMessage_t &r
     std::string text;
     slothjson::dump_to_string(Zq::RMessage::RMessageTool::make_msg(
                                   Zq::RMessage::RMessageTool::make_msg_header(
-                                      "conference", "restfuls:meetinginviteinfo", "razuvoda",
+                                      "conference", RTopic::kRestfulsMeetinginviteinfo, "razuvoda",
                                       "client", Zq::RMessage::eMessageSchemaPlain, 1),
                                   data),
                               text);

@@ -12,6 +12,7 @@
 #include "platform/corelib/RLog.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "rtcbusiness/shared/components/RRtcBusiness.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -23,6 +24,8 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace {
 
@@ -82,114 +85,116 @@ const RuleTable &rules()
 {
     static const RuleTable table = [] {
         RuleTable t;
-        add(t, Handling::ForwardAttached, {"rrazuvoda:rapp:cmds:login"}, 1);
-        add(t, Handling::ForwardAttached, {"rrazuvoda:rapp:apps:id:login"}, 0);
-        add(t, Handling::ForwardAttached, {"rrazuvoda:rapp:apps:id:login"}, 1);
+        add(t, Handling::ForwardAttached, {RTopic::kRrazuvodaRappCmdsLogin}, 1);
+        add(t, Handling::ForwardAttached, {RTopic::kRrazuvodaRappAppsIdLogin}, 0);
+        add(t, Handling::ForwardAttached, {RTopic::kRrazuvodaRappAppsIdLogin}, 1);
         add(t, Handling::ForwardAttached,
-            {"rrazuvoda:rapp:apps:id:invite", "action:conference:status", "app:cmd:loginhomepage",
-             "rrazuvoda:rapp:ftps"},
+            {RTopic::kRrazuvodaRappAppsIdInvite, RTopic::kActionConferenceStatus,
+             RTopic::kAppCmdLoginhomepage, RTopic::kRrazuvodaRappFtps},
             0);
-        add(t, Handling::ForwardAttachedEmptyReply, {"rrazuvoda:rapp:ftps"}, 1);
+        add(t, Handling::ForwardAttachedEmptyReply, {RTopic::kRrazuvodaRappFtps}, 1);
 
         add(t, Handling::ForwardReply,
-            {"rrazuvoda:rapp:apps:id:ftp", "conferences:schedulemeeting:terminals",
-             "rrazuvoda:rrosters"},
+            {RTopic::kRrazuvodaRappAppsIdFtp, RTopic::kConferencesSchedulemeetingTerminals,
+             RTopic::kRrazuvodaRrosters},
             0);
         add(t, Handling::ForwardReply,
-            {"rrazuvoda:live:lives:id:domain",
-             "rrazuvoda:rrosters:id:groups:id",
-             "rrazuvoda:rrosters:id:groups:id:members",
-             "rrazuvoda:rrosters:id:groups:id:members:id",
-             "rrazuvoda:rapp:login:checkcertcode",
-             "rrazuvoda:rapp:login:logindomain",
-             "rrazuvoda:rapp:login:serveraddress",
-             "rrazuvoda:rapp:login:loginlogin",
-             "rrazuvoda:rapp:login:smsloginlogin",
-             "rrazuvoda:rapp:config:company",
-             "rrazuvoda:rapp:config:companyv3",
-             "rrazuvoda:rapp:login:adloginlogin",
-             "rrazuvoda:rapp:login:options",
-             "rrazuvoda:rapp:config:groups",
-             "rrazuvoda:rapp:config:groups:id",
-             "rrazuvoda:rapp:config:groups:id:modules",
-             "rrazuvoda:rapp:config:groups:id:modules:id",
-             "rrazuvoda:rapp:config:groups:id:modules:id:props",
-             "rrazuvoda:rapp:config:groups:id:idmodules:id:props:id",
-             "rrazuvoda:rapp:login:connectwsserver",
-             "rrazuvoda:rapp:login:wsserver",
-             "restfuls:passwordcheckconfig",
-             "restfuls:systemconfig",
-             "restfuls:clientcompanyconfig"});
+            {RTopic::kRrazuvodaLiveLivesIdDomain,
+             RTopic::kRrazuvodaRrostersIdGroupsId,
+             RTopic::kRrazuvodaRrostersIdGroupsIdMembers,
+             RTopic::kRrazuvodaRrostersIdGroupsIdMembersId,
+             RTopic::kRrazuvodaRappLoginCheckcertcode,
+             RTopic::kRrazuvodaRappLoginLogindomain,
+             RTopic::kRrazuvodaRappLoginServeraddress,
+             RTopic::kRrazuvodaRappLoginLoginlogin,
+             RTopic::kRrazuvodaRappLoginSmsloginlogin,
+             RTopic::kRrazuvodaRappConfigCompany,
+             RTopic::kRrazuvodaRappConfigCompanyv3,
+             RTopic::kRrazuvodaRappLoginAdloginlogin,
+             RTopic::kRrazuvodaRappLoginOptions,
+             RTopic::kRrazuvodaRappConfigGroups,
+             RTopic::kRrazuvodaRappConfigGroupsId,
+             RTopic::kRrazuvodaRappConfigGroupsIdModules,
+             RTopic::kRrazuvodaRappConfigGroupsIdModulesId,
+             RTopic::kRrazuvodaRappConfigGroupsIdModulesIdProps,
+             RTopic::kRrazuvodaRappConfigGroupsIdIdmodulesIdPropsId,
+             RTopic::kRrazuvodaRappLoginConnectwsserver,
+             RTopic::kRrazuvodaRappLoginWsserver,
+             RTopic::kRestfulsPasswordcheckconfig,
+             RTopic::kRestfulsSystemconfig,
+             RTopic::kRestfulsClientcompanyconfig});
         add(t, Handling::ForwardEmpty,
-            {"rrazuvoda:Record:id:createrecorder", "rrazuvoda:Record:id:playurl",
-             "rrazuvoda:live:lives:id:playing_status", "conferences:meetlist:id",
-             "conferences:meetlist:id:detial", "conferences:meetlist:scheduleList",
-             "rrazuvoda:dictionary:get", "rrazuvoda:rapp:login:checkversion",
-             "rrazuvoda:rapp:login:getcheckcode", "rrazuvoda:rapp:login:updateconfig"});
-        add(t, Handling::ForwardEmpty, {"action:device:audiosout:id", "action:device:audiosin:id"},
-            1);
+            {RTopic::kRrazuvodaRecordIdCreaterecorder, RTopic::kRrazuvodaRecordIdPlayurl,
+             RTopic::kRrazuvodaLiveLivesIdPlayingStatus, RTopic::kConferencesMeetlistId,
+             RTopic::kConferencesMeetlistIdDetial, RTopic::kConferencesMeetlistScheduleList,
+             RTopic::kRrazuvodaDictionaryGet, RTopic::kRrazuvodaRappLoginCheckversion,
+             RTopic::kRrazuvodaRappLoginGetcheckcode, RTopic::kRrazuvodaRappLoginUpdateconfig});
+        add(t, Handling::ForwardEmpty,
+            {RTopic::kActionDeviceAudiosoutId, RTopic::kActionDeviceAudiosinId}, 1);
         add(t, Handling::ForwardPushReply,
-            {"rrazuvoda:live:lives", "rrazuvoda:Record:Records", "rrazuvoda:recording:recordings",
-             "rrazuvoda:Record:Records:Permission", "rrazuvoda:Record:Records:Permission:State",
-             "conferences:meetlist:meets", "conferences:schedulemeeting:terminalsdev",
-             "rrazuvoda:rrosters:dev"});
-        add(t, Handling::ForwardPushReply, {"conferences:shareaddress:address"}, 0);
+            {RTopic::kRrazuvodaLiveLives, RTopic::kRrazuvodaRecordRecords,
+             RTopic::kRrazuvodaRecordingRecordings, RTopic::kRrazuvodaRecordRecordsPermission,
+             RTopic::kRrazuvodaRecordRecordsPermissionState, RTopic::kConferencesMeetlistMeets,
+             RTopic::kConferencesSchedulemeetingTerminalsdev, RTopic::kRrazuvodaRrostersDev});
+        add(t, Handling::ForwardPushReply, {RTopic::kConferencesShareaddressAddress}, 0);
         // The download address carries credentials in its query: it goes back
         // to the plug-in that asked, never to every loaded one.
-        add(t, Handling::ForwardReply, {"rrazuvoda:Record:id:downloadurl"});
+        add(t, Handling::ForwardReply, {RTopic::kRrazuvodaRecordIdDownloadurl});
         add(t, Handling::ForwardPushRequest,
-            {"conferences:schedulemeeting:addressbook", "action:device:audiosin:denoise:getlist"},
+            {RTopic::kConferencesSchedulemeetingAddressbook,
+             RTopic::kActionDeviceAudiosinDenoiseGetlist},
             0);
         add(t, Handling::ForwardPushReqReply,
-            {"conferences:pelmarkremind:remind", "rrazuvoda:dictionary:dictionarys",
-             "rrazuvoda:rrosters:reload"});
+            {RTopic::kConferencesPelmarkremindRemind, RTopic::kRrazuvodaDictionaryDictionarys,
+             RTopic::kRrazuvodaRrostersReload});
 
-        add(t, Handling::ContinueDropReply, {"homepage:quit"});
-        add(t, Handling::ContinueKeepReply, {"action:conference:entershare"});
-        add(t, Handling::ContinueDropReply, {"guiplugin::action:clickedplugin"}, 1);
+        add(t, Handling::ContinueDropReply, {RTopic::kHomepageQuit});
+        add(t, Handling::ContinueKeepReply, {RTopic::kActionConferenceEntershare});
+        add(t, Handling::ContinueDropReply, {RTopic::kGuipluginActionClickedplugin}, 1);
 
-        add(t, Handling::Acknowledge, {"action:device:cameras:id:mirror"}, 0);
-        add(t, Handling::Acknowledge, {"action:device:cameras:id:mirror"}, 1);
-        add(t, Handling::Acknowledge, {"action:device:cameras"}, 0);
+        add(t, Handling::Acknowledge, {RTopic::kActionDeviceCamerasIdMirror}, 0);
+        add(t, Handling::Acknowledge, {RTopic::kActionDeviceCamerasIdMirror}, 1);
+        add(t, Handling::Acknowledge, {RTopic::kActionDeviceCameras}, 0);
         add(t, Handling::Acknowledge,
-            {"rrazuvoda:rapp:action:videovisiblechanged", "action:device:camerasopen",
-             "action:device:camerasclose"});
+            {RTopic::kRrazuvodaRappActionVideovisiblechanged, RTopic::kActionDeviceCamerasopen,
+             RTopic::kActionDeviceCamerasclose});
 
         // Plug-ins talking to each other; the heart-error notice goes out
         // once (pushing it twice only made every page react twice).
         add(t, Handling::PushOn,
-            {"rrazuvoda:rapp:systemsetting:personal::password", "homepage:globalsearch",
-             "homepage:searchitemclicked", "meeting:quitmeeting",
-             "conferences:schedulemeeting:addressbook:show", "app:cmd:entmeetingfaile",
-             "endpoint:ws:status:heart:error"});
-        add(t, Handling::PushOn, {"meeting:tosystemsetting"}, 0);
+            {RTopic::kRrazuvodaRappSystemsettingPersonalPassword, RTopic::kHomepageGlobalsearch,
+             RTopic::kHomepageSearchitemclicked, RTopic::kMeetingQuitmeeting,
+             RTopic::kConferencesSchedulemeetingAddressbookShow, RTopic::kAppCmdEntmeetingfaile,
+             RTopic::kEndpointWsStatusHeartError});
+        add(t, Handling::PushOn, {RTopic::kMeetingTosystemsetting}, 0);
 
         // Manager topics. The meeting, settings and client-information
         // managers are registered as their plug-ins load; until then these
         // rules take their manager-less path.
         add(t, Handling::MeetingOrDefault,
-            {"conferences:video:namestate", "rrazuvoda:options:selectvideo:pollduration",
-             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO"});
-        add(t, Handling::MeetingContinue, {"conferences:mostrel:meetingcallin:leave"});
-        add(t, Handling::ManagerOrDefault, {"conferences:id:infos:recvstreams"});
+            {RTopic::kConferencesVideoNamestate, RTopic::kRrazuvodaOptionsSelectvideoPollduration,
+             RTopic::kRrazuvodaRappActionCLIENTCOMPANYCONFIGINFO});
+        add(t, Handling::MeetingContinue, {RTopic::kConferencesMostrelMeetingcallinLeave});
+        add(t, Handling::ManagerOrDefault, {RTopic::kConferencesIdInfosRecvstreams});
         add(t, Handling::RestJob,
-            {"restfuls:modifyuser", "restfuls:resetpassword", "restfuls:conferences:update"});
-        add(t, Handling::GeneralSetInfo, {"guiplugin::action:generalsetinfo"}, 0);
+            {RTopic::kRestfulsModifyuser, RTopic::kRestfulsResetpassword,
+             RTopic::kRestfulsConferencesUpdate});
+        add(t, Handling::GeneralSetInfo, {RTopic::kGuipluginActionGeneralsetinfo}, 0);
         add(t, Handling::SettingText,
-            {"rrazuvoda:rapp:action:serverinfo", "rrazuvoda:rapp:action:domaininfo",
-             "rrazuvoda:rapp:action:personalinfo"});
-        add(t, Handling::SettingText, {"rrazuvoda:rapp:action:generalsetjoininfo"}, 0);
-        add(t, Handling::AppStateGet, {"app:state"}, 0);
-        add(t, Handling::AppStateSet, {"app:state"}, 1);
+            {RTopic::kRrazuvodaRappActionServerinfo, RTopic::kRrazuvodaRappActionDomaininfo,
+             RTopic::kRrazuvodaRappActionPersonalinfo});
+        add(t, Handling::SettingText, {RTopic::kRrazuvodaRappActionGeneralsetjoininfo}, 0);
+        add(t, Handling::AppStateGet, {RTopic::kAppState}, 0);
+        add(t, Handling::AppStateSet, {RTopic::kAppState}, 1);
         add(t, Handling::ManagerOrNothing,
-            {"meeting:state", "meeting:startmeeting", "meeting:joinmeeting"});
+            {RTopic::kMeetingState, RTopic::kMeetingStartmeeting, RTopic::kMeetingJoinmeeting});
         add(t, Handling::ManagerPush,
-            {"meeting:getconferenceid", "meeting:infoget", "meeting:infoshare", "meeting:gethaspwd",
-             "meeting:meetinginfo"});
-        add(t, Handling::ManagerOrNothing, {"guiplugin::action:clickedshowsettingpage"}, 1);
-        add(t, Handling::CloseStateSet, {"guiplugin::action:closestate"}, 1);
-        add(t, Handling::CloseStateGet, {"guiplugin::action:closestate"}, 0);
-        add(t, Handling::InviteTerminals, {"conferences:invite:terminalsinvite"}, 1);
+            {RTopic::kMeetingGetconferenceid, RTopic::kMeetingInfoget, RTopic::kMeetingInfoshare,
+             RTopic::kMeetingGethaspwd, RTopic::kMeetingMeetinginfo});
+        add(t, Handling::ManagerOrNothing, {RTopic::kGuipluginActionClickedshowsettingpage}, 1);
+        add(t, Handling::CloseStateSet, {RTopic::kGuipluginActionClosestate}, 1);
+        add(t, Handling::CloseStateGet, {RTopic::kGuipluginActionClosestate}, 0);
+        add(t, Handling::InviteTerminals, {RTopic::kConferencesInviteTerminalsinvite}, 1);
         return t;
     }();
     return table;
@@ -217,9 +222,11 @@ bool startsWith(const std::string &text, const char *prefix)
 // out to every plug-in, whatever path they take.
 bool neverBroadcast(const std::string &endpoint)
 {
-    return startsWith(endpoint, "restfuls:") || startsWith(endpoint, "rrazuvoda:rapp:login:") ||
-           endpoint == "rrazuvoda:rapp:cmds:login" || endpoint == "rrazuvoda:rapp:apps:id:login" ||
-           endpoint == "app:cmd:loginhomepage";
+    return startsWith(endpoint, RTopic::kRestfulsPrefix) ||
+           startsWith(endpoint, RTopic::kRrazuvodaRappLoginPrefix) ||
+           endpoint == RTopic::kRrazuvodaRappCmdsLogin ||
+           endpoint == RTopic::kRrazuvodaRappAppsIdLogin ||
+           endpoint == RTopic::kAppCmdLoginhomepage;
 }
 
 // The topic a request names, read leniently: the envelope decoder stops at
@@ -254,50 +261,50 @@ const std::unordered_map<std::string, int> &plainPushTopics()
 {
     static const std::unordered_map<std::string, int> topics = [] {
         std::unordered_map<std::string, int> t;
-        for (const char *topic : {"conferences:ipc:notstart",
-                                  "rrazuvoda:live:lives",
-                                  "rrazuvoda:Record:Records",
-                                  "rrazuvoda:recording:recordings",
-                                  "rrazuvoda:Record:Records:Permission",
-                                  "rrazuvoda:Record:Records:Permission:State",
-                                  "rrazuvoda:Record:id:playurl",
-                                  "rrazuvoda:Record:id:createrecorder",
-                                  "conferences:meetlist:id",
-                                  "conferences:meetlist:meets",
-                                  "conferences:meetlist:id:detial",
-                                  "conferences:meetlist:scheduleList",
-                                  "rrazuvoda:dictionary:dictionarys",
-                                  "rrazuvoda:dictionary:get",
-                                  "conferences:pelmarkremind:remind",
-                                  "rrazuvoda:rrosters",
-                                  "rrazuvoda:rrosters:dev",
-                                  "rrazuvoda:rrosters:finished",
-                                  "rrazuvoda:rrosters:load:failed:to:homepage",
-                                  "rrazuvoda:rrosters:load:failed",
-                                  "rrazuvoda:rrosters:percent",
-                                  "rrazuvoda:rrosters:id:groups:id:members:id",
-                                  "conferences:schedulemeeting:terminals",
-                                  "conferences:schedulemeeting:terminalsdev",
-                                  "conferences:shareaddress:address",
-                                  "rrazuvoda:rapp:login:checkversion",
-                                  "rrazuvoda:rapp:login:getcheckcode",
-                                  "rrazuvoda:rapp:login:updateconfig",
-                                  "rrazuvoda:rapp:login:checkcertcode",
-                                  "rrazuvoda:rapp:login:logindomain",
-                                  "rrazuvoda:rapp:login:serveraddress",
-                                  "rrazuvoda:rapp:login:loginlogin",
-                                  "rrazuvoda:rapp:login:smsloginlogin",
-                                  "rrazuvoda:rapp:config:company",
-                                  "rrazuvoda:rapp:config:companyv3",
-                                  "rrazuvoda:rapp:login:adloginlogin",
-                                  "rrazuvoda:rapp:login:options",
-                                  "rrazuvoda:rapp:config:groups",
-                                  "rrazuvoda:rapp:config:groups:id",
-                                  "rrazuvoda:rapp:config:groups:id:modules",
-                                  "rrazuvoda:rapp:config:groups:id:modules:id",
-                                  "rrazuvoda:rapp:config:groups:id:modules:id:props",
-                                  "rrazuvoda:rapp:config:groups:id:idmodules:id:props:id",
-                                  "conferences:mostrel:meetingcallin"})
+        for (const char *topic : {RTopic::kConferencesIpcNotstart,
+                                  RTopic::kRrazuvodaLiveLives,
+                                  RTopic::kRrazuvodaRecordRecords,
+                                  RTopic::kRrazuvodaRecordingRecordings,
+                                  RTopic::kRrazuvodaRecordRecordsPermission,
+                                  RTopic::kRrazuvodaRecordRecordsPermissionState,
+                                  RTopic::kRrazuvodaRecordIdPlayurl,
+                                  RTopic::kRrazuvodaRecordIdCreaterecorder,
+                                  RTopic::kConferencesMeetlistId,
+                                  RTopic::kConferencesMeetlistMeets,
+                                  RTopic::kConferencesMeetlistIdDetial,
+                                  RTopic::kConferencesMeetlistScheduleList,
+                                  RTopic::kRrazuvodaDictionaryDictionarys,
+                                  RTopic::kRrazuvodaDictionaryGet,
+                                  RTopic::kConferencesPelmarkremindRemind,
+                                  RTopic::kRrazuvodaRrosters,
+                                  RTopic::kRrazuvodaRrostersDev,
+                                  RTopic::kRrazuvodaRrostersFinished,
+                                  RTopic::kRrazuvodaRrostersLoadFailedToHomepage,
+                                  RTopic::kRrazuvodaRrostersLoadFailed,
+                                  RTopic::kRrazuvodaRrostersPercent,
+                                  RTopic::kRrazuvodaRrostersIdGroupsIdMembersId,
+                                  RTopic::kConferencesSchedulemeetingTerminals,
+                                  RTopic::kConferencesSchedulemeetingTerminalsdev,
+                                  RTopic::kConferencesShareaddressAddress,
+                                  RTopic::kRrazuvodaRappLoginCheckversion,
+                                  RTopic::kRrazuvodaRappLoginGetcheckcode,
+                                  RTopic::kRrazuvodaRappLoginUpdateconfig,
+                                  RTopic::kRrazuvodaRappLoginCheckcertcode,
+                                  RTopic::kRrazuvodaRappLoginLogindomain,
+                                  RTopic::kRrazuvodaRappLoginServeraddress,
+                                  RTopic::kRrazuvodaRappLoginLoginlogin,
+                                  RTopic::kRrazuvodaRappLoginSmsloginlogin,
+                                  RTopic::kRrazuvodaRappConfigCompany,
+                                  RTopic::kRrazuvodaRappConfigCompanyv3,
+                                  RTopic::kRrazuvodaRappLoginAdloginlogin,
+                                  RTopic::kRrazuvodaRappLoginOptions,
+                                  RTopic::kRrazuvodaRappConfigGroups,
+                                  RTopic::kRrazuvodaRappConfigGroupsId,
+                                  RTopic::kRrazuvodaRappConfigGroupsIdModules,
+                                  RTopic::kRrazuvodaRappConfigGroupsIdModulesId,
+                                  RTopic::kRrazuvodaRappConfigGroupsIdModulesIdProps,
+                                  RTopic::kRrazuvodaRappConfigGroupsIdIdmodulesIdPropsId,
+                                  RTopic::kConferencesMostrelMeetingcallin})
             t.emplace(topic, 0);
         return t;
     }();
@@ -550,13 +557,13 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::ManagerOrNothing:
             if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
                 const std::string &e = msg.header.endpoint;
-                if (e == "meeting:state")
+                if (e == RTopic::kMeetingState)
                     return QString::fromStdString(encode(meeting->getMeetingState()));
-                if (e == "meeting:startmeeting")
+                if (e == RTopic::kMeetingStartmeeting)
                     meeting->startMeeting(msg);
-                else if (e == "meeting:joinmeeting")
+                else if (e == RTopic::kMeetingJoinmeeting)
                     meeting->joinMeeting(msg);
-                else if (e == "guiplugin::action:clickedshowsettingpage")
+                else if (e == RTopic::kGuipluginActionClickedshowsettingpage)
                     meeting->showSettingPage(msg);
             }
             return QString();
@@ -566,19 +573,19 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
             std::optional<slothjson::RMessage_t> answer;
             if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
                 const std::string &e = msg.header.endpoint;
-                if (e == "meeting:getconferenceid") {
+                if (e == RTopic::kMeetingGetconferenceid) {
                     answer = meeting->getConferenceId();
-                } else if (e == "meeting:gethaspwd") {
+                } else if (e == RTopic::kMeetingGethaspwd) {
                     // Answered later, from the meeting client's worker.
                     if (meeting->askHasPassword(msg, this))
                         return QString();
-                } else if (e == "meeting:meetinginfo") {
+                } else if (e == RTopic::kMeetingMeetinginfo) {
                     answer = meeting->getMeetingInfo();
                 } else {
                     slothjson::RMessage_t spare;
                     spare.header.endpoint = e;
-                    spare.data = e == "meeting:infoget" ? meeting->getInviteInfo(msg)
-                                                        : meeting->getInviteShareText();
+                    spare.data = e == RTopic::kMeetingInfoget ? meeting->getInviteInfo(msg)
+                                                              : meeting->getInviteShareText();
                     answer = spare;
                 }
             }
@@ -588,11 +595,11 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::MeetingOrDefault:
             if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
                 const std::string &e = msg.header.endpoint;
-                if (e == "conferences:video:namestate") {
+                if (e == RTopic::kConferencesVideoNamestate) {
                     meeting->setVideoNameStyle(msg);
                     return QString();
                 }
-                if (e == "rrazuvoda:options:selectvideo:pollduration") {
+                if (e == RTopic::kRrazuvodaOptionsSelectvideoPollduration) {
                     meeting->setPollDuration(msg);
                     return QString();
                 }
@@ -621,11 +628,11 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
             if (RAppSettingMgrBusiness *setting = settingMgr()) {
                 const std::string &e = msg.header.endpoint;
                 std::string text;
-                if (e == "rrazuvoda:rapp:action:serverinfo")
+                if (e == RTopic::kRrazuvodaRappActionServerinfo)
                     text = setting->getServerInfo();
-                else if (e == "rrazuvoda:rapp:action:domaininfo")
+                else if (e == RTopic::kRrazuvodaRappActionDomaininfo)
                     text = setting->getDomainInfo();
-                else if (e == "rrazuvoda:rapp:action:personalinfo")
+                else if (e == RTopic::kRrazuvodaRappActionPersonalinfo)
                     text = setting->getPersonalInfo();
                 else
                     text = setting->getGeneralSetJoinInfo();
@@ -638,9 +645,9 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::RestJob:
             if (msg.header.to == "razuvoda" && restfulMgr()) {
                 const std::string &e = msg.header.endpoint;
-                const int kind = e == "restfuls:modifyuser"      ? 3
-                                 : e == "restfuls:resetpassword" ? 6
-                                                                 : 4;
+                const int kind = e == RTopic::kRestfulsModifyuser      ? 3
+                                 : e == RTopic::kRestfulsResetpassword ? 6
+                                                                       : 4;
                 restartRestfulThread(kind, request);
                 qDebug() << (kind == 6 ? "RAppProcess::sendMessge---PERSONAL_INFO_2"
                                        : "RAppProcess::sendMessge---PERSONAL_INFO_1");
@@ -650,7 +657,7 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::GeneralSetInfo:
             if (restfulMgr()) {
                 slothjson::RMessage_t job = msg;
-                job.header.endpoint = "restfuls:conferences:personalinfo";
+                job.header.endpoint = RTopic::kRestfulsConferencesPersonalinfo;
                 restartRestfulThread(5, encode(job));
                 RAppConfigMgrBusiness *config = configMgr();
                 const std::string state = config ? config->getCloseState(request) : std::string();
@@ -697,7 +704,8 @@ QString RAppProcess::notifyMessage(const std::string *message)
         return QString();
     slothjson::RMessage_t msg;
     slothjson::load_from_string(*message, msg);
-    if (msg.header.endpoint == "conferences:invite:terminalsinvite" && msg.header.action == 1) {
+    if (msg.header.endpoint == RTopic::kConferencesInviteTerminalsinvite &&
+        msg.header.action == 1) {
         push(*message);
         if (RDavevoBusiness *davevo = davevoBusiness())
             davevo->inviteTerminals(&msg);
@@ -742,7 +750,7 @@ void RAppProcess::slot_deliver(std::string message)
     if (!slothjson::load_from_string(message, msg))
         return;
     // The streams notice goes out re-encoded, once.
-    if (msg.header.endpoint == "conferences:id:infos:sendstreams" && msg.header.action == 1) {
+    if (msg.header.endpoint == RTopic::kConferencesIdInfosSendstreams && msg.header.action == 1) {
         Q_EMIT messageReceived(encode(msg));
         return;
     }
@@ -758,23 +766,25 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
     const std::string &to = message->header.to;
     const int action = static_cast<int>(message->header.action);
 
-    if (e == "action:device:cameras")
+    if (e == RTopic::kActionDeviceCameras)
         return to == "client" && action == 1;
-    if (e == "conferences:id:states:cancelquitconference" || e == "conferences:id")
+    if (e == RTopic::kConferencesIdStatesCancelquitconference || e == RTopic::kConferencesId)
         return true;
-    if (e == "conferences:id:infos:recvstreams" || e == "guiplugin::action:generalsetinfo" ||
-        e == "restfuls:modifyuser" || e == "restfuls:resetpassword" ||
-        e == "restfuls:conferences:update" || e == "action:device:audiochange" ||
-        e == "action:device:cameras:id" || e == "action:device:audiosin:id" ||
-        e == "action:device:audiosout:id" || e == "action:device:audiosin:denoise:list" ||
-        e == "action:device:audiosin:denoise:show" ||
-        e == "rrazuvoda:live:lives:id:status_change" || e == "conferences:id:states:live:change" ||
-        e == "conferences:id:states:record:transfer")
+    if (e == RTopic::kConferencesIdInfosRecvstreams ||
+        e == RTopic::kGuipluginActionGeneralsetinfo || e == RTopic::kRestfulsModifyuser ||
+        e == RTopic::kRestfulsResetpassword || e == RTopic::kRestfulsConferencesUpdate ||
+        e == RTopic::kActionDeviceAudiochange || e == RTopic::kActionDeviceCamerasId ||
+        e == RTopic::kActionDeviceAudiosinId || e == RTopic::kActionDeviceAudiosoutId ||
+        e == RTopic::kActionDeviceAudiosinDenoiseList ||
+        e == RTopic::kActionDeviceAudiosinDenoiseShow ||
+        e == RTopic::kRrazuvodaLiveLivesIdStatusChange ||
+        e == RTopic::kConferencesIdStatesLiveChange ||
+        e == RTopic::kConferencesIdStatesRecordTransfer)
         return action == 1;
-    if (e == "conferences:id:infos:sendstreams")
+    if (e == RTopic::kConferencesIdInfosSendstreams)
         return false;
-    if ((e == "action:conference:enter" && to == "client") ||
-        (e == "action:conference:enterwait" && action == 1)) {
+    if ((e == RTopic::kActionConferenceEnter && to == "client") ||
+        (e == RTopic::kActionConferenceEnterwait && action == 1)) {
         rtraceLog(2, "rappprocess::remove conference_enter ");
         ZQ_RUN_ON(m_guiThread);
         if (m_joinState && (m_joinState->isCmdJoinMeeting() || m_joinState->isLinkJoinMeeting())) {
@@ -794,15 +804,15 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
         }
         return true;
     }
-    if (e == "restfuls:conferences:personalinfo")
+    if (e == RTopic::kRestfulsConferencesPersonalinfo)
         return action == 0 && to == "client";
-    if (e == "conferences:id:states:settingmodelshow" ||
-        e == "conferences:schedulemeeting:addressbook:show")
+    if (e == RTopic::kConferencesIdStatesSettingmodelshow ||
+        e == RTopic::kConferencesSchedulemeetingAddressbookShow)
         return to == "client";
     if (plainPushTopics().count(e))
         return true;
-    if (e == "rrazuvoda:options:selectvideo:pollduration" || e == "action:conference:status" ||
-        e == "action:device:audiosout:id:volume")
+    if (e == RTopic::kRrazuvodaOptionsSelectvideoPollduration ||
+        e == RTopic::kActionConferenceStatus || e == RTopic::kActionDeviceAudiosoutIdVolume)
         return action == 0;
-    return e == "endpoint:ws:status:heart:error";
+    return e == RTopic::kEndpointWsStatusHeartError;
 }

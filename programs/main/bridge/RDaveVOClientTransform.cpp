@@ -16,9 +16,12 @@
 #include "programs/main/bridge/RAppBusinessFacade.h"
 #include "programs/main/bridge/RDaveVoClientCallBackSimply.h"
 #include "programs/main/bridge/RMeetingCrashNotice.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rosters/RRtcRosterLoadState.h"
 
 #include <QMetaObject>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 RDaveVOClientTransform::RDaveVOClientTransform(QObject *parent)
     : QObject(parent)
@@ -114,7 +117,7 @@ void RDaveVOClientTransform::postResult(const char *endpoint, int action, int co
 
 void RDaveVOClientTransform::conferenceLeftCallback(std::int32_t, std::int32_t, QString text)
 {
-    postResult("conferences:id", 2, 100, text.toStdString());
+    postResult(RTopic::kConferencesId, 2, 100, text.toStdString());
 }
 
 void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room)
@@ -130,7 +133,7 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
         // would otherwise become the user's own conference.
         if (Zq::RRtc::RRazUvodaCache *cache = m_cache.load())
             cache->updateStartMeeting(false);
-        postResult("action:conference:enter", 1, 105 * 1000000 + (code + 100000) + 1,
+        postResult(RTopic::kActionConferenceEnter, 1, 105 * 1000000 + (code + 100000) + 1,
                    result.strErrorReason);
         return;
     }
@@ -160,12 +163,12 @@ void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room
     // In a meeting again: a notice of an earlier meeting's end is stale.
     QMetaObject::invokeMethod(
         this, [this] { withdrawCrashNotice(); }, Qt::QueuedConnection);
-    postResult("action:conference:enter", 1, 100, info.roomId);
+    postResult(RTopic::kActionConferenceEnter, 1, 100, info.roomId);
 }
 
 void RDaveVOClientTransform::leaveMeetingCallback(RResult result)
 {
-    postResult("conferences:id", 2, result.bSuccess ? 100 : 101, result.strErrorReason);
+    postResult(RTopic::kConferencesId, 2, result.bSuccess ? 100 : 101, result.strErrorReason);
 }
 
 void RDaveVOClientTransform::endMeetingCallback(RResult) {}
@@ -200,7 +203,7 @@ void RDaveVOClientTransform::showInviteWgtCallback(std::string request)
         showTipDialog(tr("数据加载中，请稍后 ") + QString::number(percent) + QLatin1Char('%'), 1,
                       point);
     } else {
-        post("conferences:schedulemeeting:addressbook:show", 0, request);
+        post(RTopic::kConferencesSchedulemeetingAddressbookShow, 0, request);
     }
 }
 
@@ -246,17 +249,17 @@ void RDaveVOClientTransform::pushServerIsConnectedCallback(bool connected)
     value.value = connected;
     std::string data;
     slothjson::dump_to_string(value, data);
-    post("endpoint:ws:status:heart:error", 1, data);
+    post(RTopic::kEndpointWsStatusHeartError, 1, data);
     if (Zq::RRtc::RRazUvodaCache *cache = m_cache.load())
         cache->updateWSState(connected);
 }
 
 void RDaveVOClientTransform::cancelAppQuitConferenceCallback()
 {
-    post("conferences:id:states:cancelquitconference", 1, std::string());
+    post(RTopic::kConferencesIdStatesCancelquitconference, 1, std::string());
 }
 
 void RDaveVOClientTransform::ipcNotStartCallback(int code)
 {
-    postResult("conferences:ipc:notstart", 1, code, std::string());
+    postResult(RTopic::kConferencesIpcNotstart, 1, code, std::string());
 }

@@ -2,10 +2,13 @@
 
 #include "messages/RMessage_t.h"
 #include "programs/main/bridge/RAppRestfulMgrBusiness.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 RRestfulCpprestThread::RRestfulCpprestThread(QObject *parent)
     : QObject(parent)
@@ -49,7 +52,7 @@ void RRestfulCpprestThread::slot_runJob(int kind, std::string request)
     slothjson::RMessage_t msg;
     slothjson::load_from_string(request, msg);
     const bool personalInfo =
-        msg.header.endpoint == "restfuls:conferences:personalinfo" && msg.header.action == 0;
+        msg.header.endpoint == RTopic::kRestfulsConferencesPersonalinfo && msg.header.action == 0;
     if (kind == 3)
         manager->requestModifyUser(request);
     else if (kind == 6)

@@ -8,11 +8,14 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "programkit/messagetool/RMessageTool.h"
 #include "rtcbusiness/shared/components/RRtcAppConfig.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 
 #include <iostream>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace DD = Zq::Cadrimo::Config::DD;
 namespace Varnost = Zq::Cadrimo::Config::DD::AppUI::Varnost;
@@ -39,7 +42,7 @@ GuiPluginConfigManager::~GuiPluginConfigManager() = default;
 void GuiPluginConfigManager::getAppGroupConfig(const std::string &groupName)
 {
     const slothjson::RMessageHeader_t header = Zq::RMessage::RMessageTool::make_msg_header(
-        "app", "rrazuvoda:rapp:config:groups:id", "razuvoda", "app",
+        "app", RTopic::kRrazuvodaRappConfigGroupsId, "razuvoda", "app",
         Zq::RMessage::eMessageSchemaPlain, 0);
     slothjson::RAppConfigGroupReq_t body;
     body.parent_name = DD::RConfigDictionary::uiConfigGroupName();

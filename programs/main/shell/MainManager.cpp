@@ -38,6 +38,7 @@
 #include "programs/main/shell/RDonquilBusiness.h"
 #include "programs/main/shell/ZQXmlRead.h"
 #include "restclient/operations/RMeetingClientRest.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -62,6 +63,8 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace {
 MainManager *g_instance = nullptr;
@@ -478,7 +481,7 @@ void MainManager::syncCmdsToBusiness()
 {
     std::string data;
     slothjson::dump_to_string(m_cmds, data);
-    sendToBusiness("app", "rrazuvoda:rapp:cmds", "razuvoda", "app", 1, data);
+    sendToBusiness("app", RTopic::kRrazuvodaRappCmds, "razuvoda", "app", 1, data);
 }
 
 void MainManager::syncCmdJoinMeeting(bool withData)
@@ -486,7 +489,7 @@ void MainManager::syncCmdJoinMeeting(bool withData)
     std::string data;
     if (withData)
         slothjson::dump_to_string(slothjson::RCmdConfData_t(), data);
-    sendToBusiness("app", "app:cmd:joinmeeting", "razuvoda", "app", 1, data);
+    sendToBusiness("app", RTopic::kAppCmdJoinmeeting, "razuvoda", "app", 1, data);
 }
 
 int MainManager::getAppState()
@@ -497,7 +500,7 @@ int MainManager::getAppState()
     std::string request;
     slothjson::dump_to_string(
         Zq::RMessage::RMessageTool::make_msg(
-            Zq::RMessage::RMessageTool::make_msg_header("app", "app:state", "app", "app",
+            Zq::RMessage::RMessageTool::make_msg_header("app", RTopic::kAppState, "app", "app",
                                                         Zq::RMessage::eMessageSchemaPlain, 0),
             std::string()),
         request);
@@ -522,7 +525,7 @@ void MainManager::setAppState(int state)
     std::string request;
     slothjson::dump_to_string(
         Zq::RMessage::RMessageTool::make_msg(
-            Zq::RMessage::RMessageTool::make_msg_header("app", "app:state", "app", "app",
+            Zq::RMessage::RMessageTool::make_msg_header("app", RTopic::kAppState, "app", "app",
                                                         Zq::RMessage::eMessageSchemaPlain, 1),
             data),
         request);
@@ -534,8 +537,8 @@ slothjson::RUserLoginOptions_t MainManager::getUserLoginOptions()
     qDebug() << "MeetingWidget::getUserLoginOptions()-----";
     slothjson::RUserLoginOptions_t options;
     std::string reply;
-    if (!sendToBusiness("loginplugin", "rrazuvoda:rapp:login:options", "razuvoda", "loginplugin", 0,
-                        std::string(), &reply))
+    if (!sendToBusiness("loginplugin", RTopic::kRrazuvodaRappLoginOptions, "razuvoda",
+                        "loginplugin", 0, std::string(), &reply))
         return options;
     slothjson::RMessageResponse_t response;
     slothjson::RUserLoginOptions_t decoded;
@@ -822,8 +825,8 @@ bool MainManager::loginWithPassword(const slothjson::RCmdLoginData_t &data)
     address.value = domain.trimmed().toStdString();
     std::string addressText;
     slothjson::dump_to_string(address, addressText);
-    sendToBusiness("loginplugin", "rrazuvoda:rapp:login:serveraddress", "razuvoda", "loginplugin",
-                   1, addressText);
+    sendToBusiness("loginplugin", RTopic::kRrazuvodaRappLoginServeraddress, "razuvoda",
+                   "loginplugin", 1, addressText);
 
     // The application id and key the login window offers: the shipped
     // configuration's, else the built-in ones.
@@ -844,8 +847,8 @@ bool MainManager::loginWithPassword(const slothjson::RCmdLoginData_t &data)
     std::string loginText;
     slothjson::dump_to_string(login, loginText);
     std::string reply;
-    const bool sent = sendToBusiness("loginplugin", "rrazuvoda:rapp:login:loginlogin", "razuvoda",
-                                     "loginplugin", 1, loginText, &reply);
+    const bool sent = sendToBusiness("loginplugin", RTopic::kRrazuvodaRappLoginLoginlogin,
+                                     "razuvoda", "loginplugin", 1, loginText, &reply);
     // The texts that held the password go now.
     login.password.assign(login.password.size(), '\0');
     loginText.assign(loginText.size(), '\0');
@@ -863,7 +866,7 @@ bool MainManager::loginHomepage(const slothjson::RCmdLoginData_t &data)
 {
     std::string reply;
     slothjson::RMessageResponse_t response;
-    const bool accepted = sendToBusiness("app", "app:cmd:loginhomepage", "razuvoda", "app", 1,
+    const bool accepted = sendToBusiness("app", RTopic::kAppCmdLoginhomepage, "razuvoda", "app", 1,
                                          toJson(data), &reply) &&
                           slothjson::load_from_string(reply, response) &&
                           (response.result.code == 100 || response.result.des == "noerror");
@@ -877,15 +880,15 @@ bool MainManager::loginHomepage(const slothjson::RCmdLoginData_t &data)
     }
     if (!_bLoad)
         loadHomePage(true);
-    sendToBusiness("systemsettingplugin", "restfuls:conferences:personalinfo", "razuvoda",
+    sendToBusiness("systemsettingplugin", RTopic::kRestfulsConferencesPersonalinfo, "razuvoda",
                    "systemsettingplugin", 0, std::string());
     if (pGuiPluginManager) {
         pGuiPluginManager->showHomeWindow();
         pGuiPluginManager->setLoginVisible(false, false);
         pGuiPluginManager->setCmdLoginData(data);
     }
-    sendToBusiness("conference", "rrazuvoda:rapp:login:connectwsserver", "razuvoda", "client", 1,
-                   std::string());
+    sendToBusiness("conference", RTopic::kRrazuvodaRappLoginConnectwsserver, "razuvoda", "client",
+                   1, std::string());
     return true;
 }
 
@@ -893,7 +896,7 @@ bool MainManager::sendMessage_cmdLoadDllJoinMeeting_V2(const slothjson::RCmdLogi
 {
     std::string reply;
     slothjson::RMessageResponse_t response;
-    if (!sendToBusiness("app", "app:cmd:loginhomepage", "razuvoda", "app", 1, toJson(data),
+    if (!sendToBusiness("app", RTopic::kAppCmdLoginhomepage, "razuvoda", "app", 1, toJson(data),
                         &reply) ||
         !slothjson::load_from_string(reply, response) ||
         !(response.result.code == 100 || response.result.des == "noerror") || !pGuiPluginManager)
@@ -911,13 +914,13 @@ bool MainManager::sendMessage_cmdLoadDllJoinMeeting_V2(const slothjson::RCmdLogi
     } else {
         loadHomePage(true);
     }
-    sendToBusiness("systemsettingplugin", "restfuls:conferences:personalinfo", "razuvoda",
+    sendToBusiness("systemsettingplugin", RTopic::kRestfulsConferencesPersonalinfo, "razuvoda",
                    "systemsettingplugin", 0, std::string());
     pGuiPluginManager->setLoginVisible(false, false);
     rtraceLog(2, "MainManager::sendMessage_cmdLoadDllJoinMeeting::domain:{0}", data.domain);
     pGuiPluginManager->setCmdLoginData(data);
-    sendToBusiness("conference", "rrazuvoda:rapp:login:connectwsserver", "razuvoda", "client", 1,
-                   std::string());
+    sendToBusiness("conference", RTopic::kRrazuvodaRappLoginConnectwsserver, "razuvoda", "client",
+                   1, std::string());
     return true;
 }
 
@@ -1461,8 +1464,9 @@ void MainManager::slot_messageReceived(std::string message)
     if (!slothjson::load_from_string(message, msg))
         return;
     const std::string &e = msg.header.endpoint;
-    if (e == "rrazuvoda:rapp:login:loginlogin" || e == "rrazuvoda:rapp:login:smsloginlogin" ||
-        e == "rrazuvoda:rapp:login:adloginlogin") {
+    if (e == RTopic::kRrazuvodaRappLoginLoginlogin ||
+        e == RTopic::kRrazuvodaRappLoginSmsloginlogin ||
+        e == RTopic::kRrazuvodaRappLoginAdloginlogin) {
         // Only a result that reads whole logs in: a reader that stops at a
         // field of the wrong kind leaves the fields before it set, a "200"
         // among them, and the login window (which reads it whole) would
@@ -1500,7 +1504,7 @@ void MainManager::slot_messageReceived(std::string message)
             m_pDavevoClient->setLoginInfo(account);
             m_pDavevoClient->setAccountName(options.account);
         }
-    } else if (e == "rrazuvoda:rapp:config:company") {
+    } else if (e == RTopic::kRrazuvodaRappConfigCompany) {
         // The company's switch for live subtitles reaches the meetings.
         slothjson::RCompanyConfig_t company;
         if (!slothjson::load_from_string(msg.data, company)) {
@@ -1510,7 +1514,7 @@ void MainManager::slot_messageReceived(std::string message)
         }
         if (m_pDavevoClient)
             m_pDavevoClient->setTranscriptionDisplay(company.isShowTranscription);
-    } else if (e == "conferences:id") {
+    } else if (e == RTopic::kConferencesId) {
         // The meeting of a join command ended: a program started only for
         // it (nothing or the login window was shown) ends with it.
         if (hasCmdOfType(2, 3)) {
@@ -1520,7 +1524,7 @@ void MainManager::slot_messageReceived(std::string message)
                 quitApp();
             resetCmdState();
         }
-    } else if (e == "app:cmd:entmeetingfaile") {
+    } else if (e == RTopic::kAppCmdEntmeetingfaile) {
         rtraceLog(2, " MainManager::slot_messageReceived APP_CMDENTMEETINGFAILE state:{0}",
                   m_iCmdAppState);
         // A join command that did not enter: unless the home window or a
@@ -1533,7 +1537,7 @@ void MainManager::slot_messageReceived(std::string message)
             }
             resetCmdState();
         }
-    } else if (e == "homepage:quit") {
+    } else if (e == RTopic::kHomepageQuit) {
         if (msg.header.from == "homepageplugin") {
             quitApp();
         } else if (msg.header.from == "systemsettingplugin") {
@@ -1650,7 +1654,7 @@ void MainManager::slot_loginFinishedFromExternal(bool bSuc, const OstrevanModule
         return;
     std::string options;
     slothjson::dump_to_string(toLoginOptions(data), options);
-    sendToBusiness("app", "rrazuvoda:rapp:login:options", "razuvoda", "app", 1, options);
+    sendToBusiness("app", RTopic::kRrazuvodaRappLoginOptions, "razuvoda", "app", 1, options);
     if (pGuiPluginManager)
         pGuiPluginManager->setLoginVisible(false, false);
     loadHomePage(true);
@@ -1670,8 +1674,9 @@ void MainManager::slot_mouseKeyEvent(QObject *, QEvent *event)
     std::string data;
     slothjson::dump_to_string(cursor, data);
     const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
-        Zq::RMessage::RMessageTool::make_msg_header("app", "app:mousepressevent", "homepageplugin",
-                                                    "app", Zq::RMessage::eMessageSchemaPlain, 1),
+        Zq::RMessage::RMessageTool::make_msg_header("app", RTopic::kAppMousepressevent,
+                                                    "homepageplugin", "app",
+                                                    Zq::RMessage::eMessageSchemaPlain, 1),
         data);
     std::string text;
     slothjson::dump_to_string(msg, text);

@@ -9,6 +9,7 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcenginesdk/ZQVideoDeviceManager.h"
@@ -263,7 +264,7 @@ void RRazUvodaManagerBusiness::sendVideoChange(int action)
     if (!ctrl)
         return;
     ctrl->handleRMessage(RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference", "action:device:cameras:change", "razuvoda",
+        RMessageTool::make_msg_header("conference", RTopic::kActionDeviceCamerasChange, "razuvoda",
                                       "rtcengine", 0, action),
         json(slothjson::RDevice_t())));
 }
@@ -333,7 +334,7 @@ void RRazUvodaManagerBusiness::onVideoDeviceStateChanged(const VimoroRtc::ZQVide
         if (known == cached.devices.end())
             return;
         videoDeviceremove(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "action:device:cameras:id", "razuvoda",
+            RMessageTool::make_msg_header("conference", RTopic::kActionDeviceCamerasId, "razuvoda",
                                           "rtcengine", 0, 2),
             json(*known)));
     }

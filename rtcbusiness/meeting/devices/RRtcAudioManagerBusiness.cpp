@@ -18,6 +18,7 @@
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -330,21 +331,21 @@ slothjson::RMessageResponse_t RRtcAudioManagerBusiness::get(slothjson::RMessage_
     if (!msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &e = msg->header.endpoint;
-    if (e == "action:device:audios")
+    if (e == RTopic::kActionDeviceAudios)
         return audioDevices(msg);
-    if (e == "action:device:audiosin" || e == "action:device:audiosout")
+    if (e == RTopic::kActionDeviceAudiosin || e == RTopic::kActionDeviceAudiosout)
         return audioDeviceNamesInput(msg);
-    if (e == "action:device:audiosin:id")
+    if (e == RTopic::kActionDeviceAudiosinId)
         return currentAudioDeviceInput(msg);
-    if (e == "action:device:audiosout:id")
+    if (e == RTopic::kActionDeviceAudiosoutId)
         return currentAudioDeviceOutput(msg);
-    if (e == "action:device:audiosin:id:volume")
+    if (e == RTopic::kActionDeviceAudiosinIdVolume)
         return currentAudioDeviceInputVolume(msg);
-    if (e == "action:device:audiosout:id:volume")
+    if (e == RTopic::kActionDeviceAudiosoutIdVolume)
         return currentAudioDeviceOutputVolume(msg);
-    if (e == "action:device:mictest" || e == "action:device:speaktest")
+    if (e == RTopic::kActionDeviceMictest || e == RTopic::kActionDeviceSpeaktest)
         return code(*msg, RMessage::eNonSupport);
-    if (e == "action:device:audiosin:denoise:getlist")
+    if (e == RTopic::kActionDeviceAudiosinDenoiseGetlist)
         return getDenoiseList(msg);
     return code(*msg, RMessage::eUnableProcess);
 }
@@ -413,7 +414,7 @@ slothjson::RMessageResponse_t RRtcAudioManagerBusiness::getDenoiseList(slothjson
     RRtcMasterControl *ctrl = masterCtrl();
     if (c && ctrl) {
         const slothjson::RMessage_t list = RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "action:device:audiosin:denoise:list",
+            RMessageTool::make_msg_header("conference", RTopic::kActionDeviceAudiosinDenoiseList,
                                           "davevo", "razuvoda", 0, 1),
             json(c->selectDenoiseModeList()));
         ctrl->handleRMessage(list);
@@ -445,23 +446,23 @@ slothjson::RMessageResponse_t RRtcAudioManagerBusiness::update(slothjson::RMessa
     if (!msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &e = msg->header.endpoint;
-    if (e == "action:device:mictest")
+    if (e == RTopic::kActionDeviceMictest)
         return micTest(msg);
-    if (e == "action:device:speaktest") {
+    if (e == RTopic::kActionDeviceSpeaktest) {
         RRtcMasterControl *ctrl = masterCtrl();
         return speakTest(msg, ctrl && ctrl->bStartWatchLive());
     }
-    if (e == "action:device:audiosin:id")
+    if (e == RTopic::kActionDeviceAudiosinId)
         return changeCurrentAudioDeviceInput(msg);
-    if (e == "action:device:audiosout:id")
+    if (e == RTopic::kActionDeviceAudiosoutId)
         return changeCurrentAudioDeviceOutput(msg);
-    if (e == "action:device:audiosin:id:volume")
+    if (e == RTopic::kActionDeviceAudiosinIdVolume)
         return changeCurrentAudioDeviceInputVolume(msg);
-    if (e == "action:device:audiosout:id:volume")
+    if (e == RTopic::kActionDeviceAudiosoutIdVolume)
         return changeCurrentAudioDeviceOutputVolume(msg);
-    if (e == "action:device:audiochange")
+    if (e == RTopic::kActionDeviceAudiochange)
         return update_audiochanged(msg);
-    if (e == "action:device:audiosin:denoise")
+    if (e == RTopic::kActionDeviceAudiosinDenoise)
         return changeDenoiseMode(msg);
     return code(*msg, RMessage::eNonSupport);
 }
@@ -779,7 +780,7 @@ void RRtcAudioManagerBusiness::updateCurrentAudioState()
     body.vvalue = mics.empty() ? 0 : (mute ? 1 : 2);
     body.type = 0;
     ctrl->handleRMessage(RMessageTool::make_msg(
-        RMessageTool::make_terminals_msg_header("terminals:id:states:audio", "rtcengine"),
+        RMessageTool::make_terminals_msg_header(RTopic::kTerminalsIdStatesAudio, "rtcengine"),
         json(body)));
 }
 
@@ -825,7 +826,7 @@ void RRtcAudioManagerBusiness::pushAudioStateToUi()
     slothjson::RSingleValue_int_t v;
     v.value = state;
     const slothjson::RMessage_t push =
-        RMessageTool::make_msg(RMessageTool::make_msg_header("box", "action:device:audio:state",
+        RMessageTool::make_msg(RMessageTool::make_msg_header("box", RTopic::kActionDeviceAudioState,
                                                              "client", "razuvoda", 0, 1),
                                json(v));
     push_msg_to_davevo(&push);

@@ -8,6 +8,7 @@
 #include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseSettingSeam.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <rapidjson/document.h>
 
@@ -155,10 +156,10 @@ void RRtcCameraManagerBusiness::VideoDeviceChanges()
         m_deviceNameList = list;
     }
     if (RRtcMasterControl *ctrl = masterCtrl()) {
-        ctrl->push_msg(
-            RMessageTool::make_msg(RMessageTool::make_msg_header("davevo", "action:device:cameras",
-                                                                 "client", "davevo", 0, 1),
-                                   json(list)));
+        ctrl->push_msg(RMessageTool::make_msg(
+            RMessageTool::make_msg_header("davevo", RTopic::kActionDeviceCameras, "client",
+                                          "davevo", 0, 1),
+            json(list)));
     }
 }
 
@@ -202,7 +203,7 @@ void RRtcCameraManagerBusiness::send_video_state(std::uint32_t termId, int state
     body.videoids.push_back(videoId);
     body.state = state;
     slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_client_msg_header("terminals:id:states:video", 1), json(body));
+        RMessageTool::make_client_msg_header(RTopic::kTerminalsIdStatesVideo, 1), json(body));
     if (RRtcTerminalManagerSeam *terms = ctrl->getTermMgr())
         terms->itemVideoStateChanged_multiVideo(&msg);
     if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())

@@ -16,6 +16,7 @@
 #include "rtcbusiness/shared/cache/RRazUvodaItem.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq {
 namespace RRtc {
@@ -101,7 +102,7 @@ int RRtcCameraManagerBusiness::reportVideoState(const slothjson::RDevice_t &came
     body.videoids.push_back(camera.options.id);
     body.state = state;
     slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_client_msg_header("terminals:id:states:video", 1), json(body));
+        RMessageTool::make_client_msg_header(RTopic::kTerminalsIdStatesVideo, 1), json(body));
     // Only a refusal of the report stops the caller; a terminal business
     // that leaves video states to the video component answers "not
     // supported", which is no failure of the report.
@@ -219,7 +220,7 @@ void RRtcCameraManagerBusiness::pushCameraStateToUi()
     value.value = state;
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("box", "action:device:conference:enter:cameras:state",
+            RMessageTool::make_msg_header("box", RTopic::kActionDeviceConferenceEnterCamerasState,
                                           "client", "razuvoda", 0, 1),
             json(value)));
     c->clearVideoAndAudioState();
@@ -473,25 +474,25 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &topic = msg->header.endpoint;
     const int action = msg->header.action;
-    if (topic == "conferences:video:state")
+    if (topic == RTopic::kConferencesVideoState)
         return opCameratoConference(msg);
-    if (topic == "rrazuvoda:rapp:action:videovisiblechanged")
+    if (topic == RTopic::kRrazuvodaRappActionVideovisiblechanged)
         return opCameraNottoConference(msg);
-    if (topic == "action:device:cameras:close")
+    if (topic == RTopic::kActionDeviceCamerasClose)
         return quitConferencd(msg);
-    if (topic == "action:device:carmer:joinmeeting:init")
+    if (topic == RTopic::kActionDeviceCarmerJoinmeetingInit)
         return joinConfSuccess(msg);
-    if (topic == "action:device:camera:id:preview")
+    if (topic == RTopic::kActionDeviceCameraIdPreview)
         return cameraPreview(msg);
-    if (topic == "action:device:camera:id:close:preview")
+    if (topic == RTopic::kActionDeviceCameraIdClosePreview)
         return videoDeviceClose(msg);
-    if (topic == "action:device:cameras:id:card:view")
+    if (topic == RTopic::kActionDeviceCamerasIdCardView)
         return changeCardCamerasSource(msg);
-    if (topic == "action:device:cameras:notify" && (action == 0 || action == 1))
+    if (topic == RTopic::kActionDeviceCamerasNotify && (action == 0 || action == 1))
         return changeCamerasStateInMeeting(msg);
-    if (topic == "action:device:cameras:id:register" && action == 1)
+    if (topic == RTopic::kActionDeviceCamerasIdRegister && action == 1)
         return cameraRegister(msg);
-    if (topic == "action:device:cameras:id:register" && action == 2)
+    if (topic == RTopic::kActionDeviceCamerasIdRegister && action == 2)
         return cameraUnRegister(msg);
     return settingsTopic(msg);
 }

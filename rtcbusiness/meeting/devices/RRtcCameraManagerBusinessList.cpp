@@ -18,6 +18,7 @@
 #include "rtcbusiness/shared/conference/RRtcConfigProp.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 
 #include <algorithm>
@@ -520,13 +521,13 @@ slothjson::RMessage_t clientCameraRequest(const char *endpoint, const slothjson:
 
 void RRtcCameraManagerBusiness::openPlugged(const slothjson::RDevice_t &camera)
 {
-    slothjson::RMessage_t open = clientCameraRequest("action:device:camerasopen", camera);
+    slothjson::RMessage_t open = clientCameraRequest(RTopic::kActionDeviceCamerasopen, camera);
     videoDeviceOpen(&open);
 }
 
 void RRtcCameraManagerBusiness::closePulled(const slothjson::RDevice_t &camera)
 {
-    slothjson::RMessage_t close = clientCameraRequest("action:device:camerasclose", camera);
+    slothjson::RMessage_t close = clientCameraRequest(RTopic::kActionDeviceCamerasclose, camera);
     videoDeviceClose(&close);
 }
 
@@ -744,17 +745,17 @@ void RRtcCameraManagerBusiness::sendVideoChange(int action)
     if (!ctrl)
         return;
     const std::string empty = json(slothjson::RDevice_t());
-    ctrl->push_msg(message("conference", "action:device:cameras:change", "razuvoda", "rtcengine",
+    ctrl->push_msg(message("conference", RTopic::kActionDeviceCamerasChange, "razuvoda",
+                           "rtcengine", action, empty));
+    ctrl->push_msg(message("conference", RTopic::kActionDeviceCamerasChange, "client", "razuvoda",
                            action, empty));
-    ctrl->push_msg(
-        message("conference", "action:device:cameras:change", "client", "razuvoda", action, empty));
 }
 
 slothjson::RMessage_t RRtcCameraManagerBusiness::push_message_camera_status_changed(bool flag)
 {
     slothjson::RSingleValue_bool_t value;
     value.value = flag;
-    const slothjson::RMessage_t msg = message("conference", "action:device:cameras:id:status",
+    const slothjson::RMessage_t msg = message("conference", RTopic::kActionDeviceCamerasIdStatus,
                                               "davevo", "razuvoda", 1, json(value));
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(msg);

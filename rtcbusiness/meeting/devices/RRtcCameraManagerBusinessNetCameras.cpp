@@ -19,6 +19,7 @@
 #include "rtcbusiness/shared/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/tables/RDeviceTable.h"
 
 #include <arpa/inet.h>
@@ -210,8 +211,8 @@ void RRtcCameraManagerBusiness::cameraRegisterEnd(int code, const std::string &t
     answer.options.uniname = n.options.uniqename;
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("box", "action:device:cameras:id:register", "client:pad",
-                                          "razuvoda", 0, 1),
+            RMessageTool::make_msg_header("box", RTopic::kActionDeviceCamerasIdRegister,
+                                          "client:pad", "razuvoda", 0, 1),
             json(answer)));
 }
 

@@ -14,6 +14,7 @@
 #include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/tables/RDeviceTable.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void RRtcCameraManagerBusiness::sendMessage_mirror(bool mirrored)
     slothjson::RSingleValue_bool_t value;
     value.value = mirrored;
     ctrl->handleRMessage(RMessageTool::make_msg(
-        RMessageTool::make_msg_header("box", "action:device:cameras:id:mirror", "client:7A",
+        RMessageTool::make_msg_header("box", RTopic::kActionDeviceCamerasIdMirror, "client:7A",
                                       "razuvoda", 0, 1),
         json(value)));
 }
@@ -402,24 +403,24 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::settingsTopic(slothjson
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &topic = msg->header.endpoint;
     const bool read = msg->header.action == RMessage::eActionGet;
-    if (topic == "action:device:change:carmer:mirror")
+    if (topic == RTopic::kActionDeviceChangeCarmerMirror)
         return setCameraMirror(msg);
-    if (topic == "action:device:cameras:id:mirror") {
+    if (topic == RTopic::kActionDeviceCamerasIdMirror) {
         // The mirror notice this manager sends itself comes back through the
         // hub: it is the state already set, not a request to set it again.
         if (!read && msg->header.from == "razuvoda")
             return reply(*msg, RMessage::eNoError, std::string());
         return read ? getCameraMirror(msg) : setCameraMirror(msg);
     }
-    if (topic == "action:device:cameras:model")
+    if (topic == RTopic::kActionDeviceCamerasModel)
         return read ? getCamerasModel(msg) : setCamerasModel(msg);
-    if (topic == "action:device:cameras:id:change")
+    if (topic == RTopic::kActionDeviceCamerasIdChange)
         return setCameraInfo(msg);
-    if (topic == "action:device:canera:id:presetposition")
+    if (topic == RTopic::kActionDeviceCaneraIdPresetposition)
         return read ? getPresetposition(msg) : updataPresetposition(msg);
-    if (topic == "action:device:camera:id:ptz")
+    if (topic == RTopic::kActionDeviceCameraIdPtz)
         return cameraPTZ(msg);
-    if (topic == "action:device:cameras:priority")
+    if (topic == RTopic::kActionDeviceCamerasPriority)
         return camerasPriority(msg);
     return RMessageTool::nonsupport_result(*msg);
 }

@@ -16,15 +16,16 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cmath>
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 namespace {
-
-const std::string kPrefix = "zq:rmessage:endpoint:razuvoda:layout:";
 
 RRazUvodasEngineImp *hub()
 {
@@ -105,14 +106,14 @@ RResult LurmontMgrImp::bindAndSubscribeLayout(int layoutType)
     rtraceLog(2, "LurmontMgr::bindAndSubscribeLayout layoutType {0}", layoutType);
     slothjson::RSingleValue_int_t body;
     body.value = layoutType;
-    return hub()->routeMessage(kPrefix + "layouts:id:style", encoded(body),
+    return hub()->routeMessage(RTopic::kEpLayoutLayoutsIdStyle, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
 RResult LurmontMgrImp::getAllLayouts(std::vector<RRtcLayoutInfo> &layouts)
 {
     slothjson::RLayouts_t reply;
-    if (!query(kPrefix + "layouts:all", std::string(), reply))
+    if (!query(RTopic::kEpLayoutLayoutsAll, std::string(), reply))
         return queried(false);
     layouts.reserve(layouts.size() + reply.layouts.size());
     for (const slothjson::Lurmont_t &layout : reply.layouts)
@@ -123,7 +124,7 @@ RResult LurmontMgrImp::getAllLayouts(std::vector<RRtcLayoutInfo> &layouts)
 RResult LurmontMgrImp::getMeetLayouts(int &confMode)
 {
     slothjson::RConfStatus_t reply;
-    if (!query(kPrefix + "layouts:meet", std::string(), reply))
+    if (!query(RTopic::kEpLayoutLayoutsMeet, std::string(), reply))
         return queried(false);
     confMode = reply.confmode;
     return queried(true);
@@ -132,7 +133,7 @@ RResult LurmontMgrImp::getMeetLayouts(int &confMode)
 RResult LurmontMgrImp::getLayoutFilter(bool &filter)
 {
     slothjson::RFilterNoVideo_t reply;
-    if (!query("layouts:id:filter", std::string(), reply))
+    if (!query(RTopic::kLayoutsIdFilter, std::string(), reply))
         return queried(false);
     filter = reply.isfilterNoVideo;
     return queried(true);
@@ -143,8 +144,8 @@ RResult LurmontMgrImp::setLayoutFilter(bool filter)
     rtraceLog(2, "LurmontMgr::setLayoutFilter bFilter {0}", filter);
     slothjson::RFilterNoVideo_t body;
     body.isfilterNoVideo = filter;
-    const slothjson::RMessageResponse_t answer =
-        hub()->routeMessageRsp("layouts:id:filter", encoded(body), Zq::RMessage::eActionUpdate);
+    const slothjson::RMessageResponse_t answer = hub()->routeMessageRsp(
+        RTopic::kLayoutsIdFilter, encoded(body), Zq::RMessage::eActionUpdate);
     return queried(answer.result.code == Zq::RMessage::eNoError);
 }
 
@@ -154,7 +155,7 @@ RResult LurmontMgrImp::getCurrentLayout(const std::string &key,
     slothjson::RSingleValue_string_t body;
     body.value = key;
     slothjson::RRtcLayoutInfos_t reply;
-    if (!query(kPrefix + "layouts:id:current", encoded(body), reply))
+    if (!query(RTopic::kEpLayoutLayoutsIdCurrent, encoded(body), reply))
         return queried(false);
     layouts.clear();
     for (const slothjson::RRtcLayoutInfo_t &in : reply.layoutInfos) {
@@ -189,7 +190,7 @@ RResult LurmontMgrImp::getCurrentLayout(const std::string &key,
 RResult LurmontMgrImp::getPollList(std::vector<RPollInfo> &polls)
 {
     slothjson::RRtcPollTables_t reply;
-    if (!query(kPrefix + "layouts:pollList", std::string(), reply))
+    if (!query(RTopic::kEpLayoutLayoutsPollList, std::string(), reply))
         return queried(false);
     polls.reserve(polls.size() + reply.pollLists.size());
     for (const auto &in : reply.pollLists) {
@@ -213,7 +214,7 @@ RResult LurmontMgrImp::getFixLayout(int layoutStyle, float *scale, RRtcLayoutInf
     body.geo.size.w = static_cast<int>(std::trunc(460 * *scale));
     body.geo.size.h = static_cast<int>(std::trunc(280 * *scale));
     slothjson::Lurmont_t reply;
-    if (!query(kPrefix + "layouts:fix", encoded(body), reply))
+    if (!query(RTopic::kEpLayoutLayoutsFix, encoded(body), reply))
         return queried(false);
     layout = fromLayout(reply);
     return queried(true);
@@ -246,7 +247,7 @@ void LurmontMgrImp::setCurrentLayout(const RCurrentLayoutInfo &layout)
         body.rectList.push_back(rect);
     }
     const std::string json = encoded(body);
-    hub()->routeMessageRsp(kPrefix + "layouts:id:operation", json, Zq::RMessage::eActionUpdate);
+    hub()->routeMessageRsp(RTopic::kEpLayoutLayoutsIdOperation, json, Zq::RMessage::eActionUpdate);
     rtraceLog(2, "LurmontMgr::setCurrentLayout rtcLayoutInfo {0}", json);
 }
 
@@ -280,7 +281,7 @@ RResult LurmontMgrImp::selectVideo(uint64_t userId, int streamId, bool select)
                   userId, streamId);
     }
     body.terminfo.videoid = streamId;
-    return hub()->routeClientMessage(kPrefix + "layouts:id:selectterminal", encoded(body),
+    return hub()->routeClientMessage(RTopic::kEpLayoutLayoutsIdSelectterminal, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -293,7 +294,7 @@ RResult LurmontMgrImp::getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri)
     body.point.x = x;
     body.point.y = y;
     slothjson::RTermMenuOptions_t reply;
-    if (!query(kPrefix + "layouts:id:point", encoded(body), reply))
+    if (!query(RTopic::kEpLayoutLayoutsIdPoint, encoded(body), reply))
         return queried(false);
     menu.suid = reply.terminfo.suid;
     menu.videoId = reply.terminfo.videoid;

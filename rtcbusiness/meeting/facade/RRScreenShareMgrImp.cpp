@@ -18,6 +18,8 @@
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 namespace {
@@ -108,7 +110,7 @@ RResult RRScreenShareMgrImp::startScreen(bool withVideo, const RScreenConfig &co
     body.screenname = withVideo ? "video" : "";
     body.configure.avtype = config.avType;
     body.configure.sharedaudio = config.sharedAudio ? 1 : 0;
-    return routed("action:conference:applyshare", encoded(body));
+    return routed(RTopic::kActionConferenceApplyshare, encoded(body));
 }
 
 RResult RRScreenShareMgrImp::startScreen()
@@ -142,7 +144,7 @@ RResult RRScreenShareMgrImp::stopScreen()
     if (Zq::RRtc::RRtcRoomComponent *room =
             Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string()))
         room->getRoomCache()->setPreFailoverSharerId(0);
-    return routed("action:share:stop", std::string());
+    return routed(RTopic::kActionShareStop, std::string());
 }
 
 RResult RRScreenShareMgrImp::muteScreen()
@@ -151,7 +153,7 @@ RResult RRScreenShareMgrImp::muteScreen()
     if (enginePath2())
         return shareOperate(operation(3));
     // One request pauses a running share and resumes a paused one.
-    return routed("action:share:pause", std::string());
+    return routed(RTopic::kActionSharePause, std::string());
 }
 
 RResult RRScreenShareMgrImp::unmuteScreen()
@@ -160,7 +162,7 @@ RResult RRScreenShareMgrImp::unmuteScreen()
     if (enginePath2())
         return shareOperate(operation(4));
     // One request pauses a running share and resumes a paused one.
-    return routed("action:share:pause", std::string());
+    return routed(RTopic::kActionSharePause, std::string());
 }
 
 RResult RRScreenShareMgrImp::subscribeScreen(uint64_t, RRtcRenderSink *)
@@ -178,7 +180,7 @@ RResult RRScreenShareMgrImp::rspUserScreenApply(int userId, bool agree)
     }
     slothjson::RMessageBoolString_t body;
     body.kvalue = agree;
-    return routed("action:share:replay", encoded(body));
+    return routed(RTopic::kActionShareReplay, encoded(body));
 }
 
 RResult RRScreenShareMgrImp::getScreenConfig(RScreenConfig &config)
@@ -220,7 +222,7 @@ RResult RRScreenShareMgrImp::sendAnnotation(const RAnnotationInfo &info)
     body.rightdownpoints_y = info.rightDownY;
     body.resolution_x = info.resolutionX;
     body.resolution_y = info.resolutionY;
-    return routed("action:share:mark", encoded(body));
+    return routed(RTopic::kActionShareMark, encoded(body));
 }
 
 eShareState RRScreenShareMgrImp::getShareState()
@@ -257,7 +259,7 @@ RResult RRScreenShareMgrImp::setIsAllowMark(bool allow)
     rtraceLog(2, "RRScreenShareMgrImp::setIsAllowMark");
     slothjson::RSingleValue_bool_t body;
     body.value = allow;
-    const RResult result = routed("conferences:id:states:mark:changed", encoded(body));
+    const RResult result = routed(RTopic::kConferencesIdStatesMarkChanged, encoded(body));
     if (result.bSuccess) {
         Zq::RMutexLocker guard(m_configLock);
         m_config.isAllowMark = allow;
@@ -270,7 +272,7 @@ RResult RRScreenShareMgrImp::stopScreenByChair()
     rtraceLog(2, "RRScreenShareMgrImp::stopScreenByChair");
     if (enginePath2())
         return RResult();
-    return routed("action:conferences:sharepermissions:termination", std::string());
+    return routed(RTopic::kActionConferencesSharepermissionsTermination, std::string());
 }
 
 RResult RRScreenShareMgrImp::getCasRecvScreenConfig(RCasRecvScreenConfig &config)

@@ -9,6 +9,9 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -49,7 +52,7 @@ RResult RRScreenShareMgrImp::setScreenSharePower(eScreenSharePower power)
     RScreenConfig wanted;
     getScreenConfig(wanted);
     wanted.sharePower = int(power);
-    return changePermissions("action:conferences:sharepermissions:actor", wanted);
+    return changePermissions(RTopic::kActionConferencesSharepermissionsActor, wanted);
 }
 
 RResult RRScreenShareMgrImp::setScreenShareLimitTimes(int seconds)
@@ -58,7 +61,7 @@ RResult RRScreenShareMgrImp::setScreenShareLimitTimes(int seconds)
     RScreenConfig wanted;
     getScreenConfig(wanted);
     wanted.shareLimitTimes = seconds;
-    return changePermissions("action:conferences:sharepermissions:times", wanted);
+    return changePermissions(RTopic::kActionConferencesSharepermissionsTimes, wanted);
 }
 
 RResult RRScreenShareMgrImp::setScreenShareWaterMark(bool on)
@@ -67,7 +70,7 @@ RResult RRScreenShareMgrImp::setScreenShareWaterMark(bool on)
     RScreenConfig wanted;
     getScreenConfig(wanted);
     wanted.isWaterMark = on;
-    return changePermissions("action:conferences:sharepermissions:times", wanted);
+    return changePermissions(RTopic::kActionConferencesSharepermissionsTimes, wanted);
 }
 
 } // namespace rudvane

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <vector>
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 using Zq::RRtc::RRtcPluginMgr;
@@ -219,7 +221,7 @@ RResult RRazUvodaEngineImp::init(const RInitInfo &info)
 RResult RRazUvodaEngineImp::LogOutPushServer()
 {
     rtraceLog(2, "RRazUvodaEngineImp::LogOutPushServer");
-    RRazUvodasEngineImp::instance()->routeMessageRsp("rrazuvoda:rapp:login:connectwsserver",
+    RRazUvodasEngineImp::instance()->routeMessageRsp(RTopic::kRrazuvodaRappLoginConnectwsserver,
                                                      std::string(), Zq::RMessage::eActionRemove);
     return RResult();
 }

@@ -13,8 +13,11 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <string>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -40,7 +43,7 @@ RResult RRazUvodaEngineImp::LogInPushServer(const RPushLoginInfo &info)
     // The service tells desktop clients apart by this name, whatever the
     // desktop's system.
     push.type = "windows";
-    route("rrazuvoda:rapp:login:connectwsserver", push, Zq::RMessage::eActionUpdate);
+    route(RTopic::kRrazuvodaRappLoginConnectwsserver, push, Zq::RMessage::eActionUpdate);
 
     slothjson::RDialUpInvitedInfoRequest_t dialUp;
     dialUp.appid = serviceAppId();
@@ -48,14 +51,14 @@ RResult RRazUvodaEngineImp::LogInPushServer(const RPushLoginInfo &info)
     dialUp.companyID = info.companyId;
     dialUp.i18n = Zq::RRtc::RRtcPluginMgr::instance()->languageEnglish() ? "en" : "cn";
     dialUp.type = "audioProtocol,videoProtocol";
-    route("restfuls:dialupaudiovideocapabilitys", dialUp, Zq::RMessage::eActionGet);
+    route(RTopic::kRestfulsDialupaudiovideocapabilitys, dialUp, Zq::RMessage::eActionGet);
 
     slothjson::RDictionaryRequest_t dictionary;
     dictionary.type = "1";
     dictionary.sourceType = "1";
     dictionary.jsonType = "2";
     dictionary.dataStatus = "1";
-    route("rrazuvoda:dictionary:dictionarys", dictionary, Zq::RMessage::eActionGet);
+    route(RTopic::kRrazuvodaDictionaryDictionarys, dictionary, Zq::RMessage::eActionGet);
 
     getRosterMembers(std::to_string(info.userId));
     m_loginToken = info.token;
@@ -70,7 +73,7 @@ void RRazUvodaEngineImp::getRosterMembers(std::string memberId)
     request.head.appId = serviceAppId();
     request.member_id = memberId;
     request.request_type = 1;
-    route("rrazuvoda:rrosters:id:groups:id:members:id", request, Zq::RMessage::eActionGet);
+    route(RTopic::kRrazuvodaRrostersIdGroupsIdMembersId, request, Zq::RMessage::eActionGet);
 }
 
 } // namespace rudvane

@@ -8,6 +8,9 @@
 #include "rtcbusiness/meeting/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -26,7 +29,7 @@ void RRazUvodaEngineImp::askWaterMark() const
     std::string json;
     slothjson::dump_to_string(request, json);
     // Only queued here: the answer reaches the cache on the REST thread.
-    hub->routeMessageRsp("rrazuvoda:watermark:watermarks", json, Zq::RMessage::eActionUpdate);
+    hub->routeMessageRsp(RTopic::kRrazuvodaWatermarkWatermarks, json, Zq::RMessage::eActionUpdate);
 }
 
 } // namespace rudvane

@@ -5,16 +5,17 @@
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 namespace {
 // The topic the engine callback pushes a peer's chat line on.
-const char kPeerChatTopic[] = "conferences:id:ctrl:sendimmsg";
 } // namespace
 
 int RRazUvodasEngineImp::recv_push_msg(const slothjson::RMessage_t &msg)
 {
-    if (msg.header.endpoint != kPeerChatTopic)
+    if (msg.header.endpoint != RTopic::kConferencesIdCtrlSendimmsg)
         return -1;
     // Checked here so that a body the subscriber cannot read is refused
     // where it arrives, with its size and never its words in the log.

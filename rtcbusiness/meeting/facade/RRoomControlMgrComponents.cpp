@@ -19,8 +19,11 @@
 #include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -124,7 +127,7 @@ RResult RRoomControlMgrImp::setTransEnable(int enable)
         slothjson::dump_to_string(body, text);
         const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
             Zq::RMessage::RMessageTool::make_msg_header(
-                "conference", "restfuls:confnoticeunsubscribe", "razuvoda", "client", 0,
+                "conference", RTopic::kRestfulsConfnoticeunsubscribe, "razuvoda", "client", 0,
                 Zq::RMessage::eActionUpdate),
             text);
         Zq::RRtc::RRestfulThread *rest = Zq::RRtc::audienceRestThread(ctrl, false);

@@ -39,6 +39,8 @@
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 namespace {
@@ -308,7 +310,7 @@ RResult RRoomControlMgrImp::changeUserName(const std::string &name)
     }
     slothjson::RMessageIntString_t body;
     body.svalue = name;
-    return hub()->routeClientMessage("terminals:id:states:nickname", encoded(body),
+    return hub()->routeClientMessage(RTopic::kTerminalsIdStatesNickname, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -323,7 +325,7 @@ RResult RRoomControlMgrImp::lockState(bool lock)
         return skipped();
     slothjson::RSingleValue_bool_t body;
     body.value = lock;
-    return hub()->routeClientMessage("conferences:id:states:lockconf", encoded(body),
+    return hub()->routeClientMessage(RTopic::kConferencesIdStatesLockconf, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -346,7 +348,7 @@ RResult RRoomControlMgrImp::chairTransfter(int userId)
         return skipped();
     slothjson::RSingleValue_int_t body;
     body.value = termIdOrNone(userId);
-    return hub()->routeClientMessage("conferences:id:index:master", encoded(body),
+    return hub()->routeClientMessage(RTopic::kConferencesIdIndexMaster, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -362,7 +364,7 @@ RResult RRoomControlMgrImp::dropUser(int userId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 0;
     body.vvalue = userId;
-    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesIdCtrlMasterDropterm, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -377,7 +379,8 @@ RResult RRoomControlMgrImp::inviteUser(eInviteType type, int userId, const std::
     body.participants = std::to_string(userId);
     body.msgType = std::to_string(static_cast<int>(type));
     body.callOption = callOption;
-    return hub()->routeMessage("restfuls:inviteonline", encoded(body), Zq::RMessage::eActionUpdate);
+    return hub()->routeMessage(RTopic::kRestfulsInviteonline, encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::inviteUser(const std::list<int> &userIds, eInviteMode mode,
@@ -395,7 +398,7 @@ RResult RRoomControlMgrImp::inviteUser(const std::list<int> &userIds, eInviteMod
         slothjson::RSandripInviteOnLineReq_t body = onlineInvitation(room);
         body.participants = joined(userIds);
         body.msgType = joined(kinds);
-        return hub()->routeMessage("restfuls:inviteonline", encoded(body),
+        return hub()->routeMessage(RTopic::kRestfulsInviteonline, encoded(body),
                                    Zq::RMessage::eActionUpdate);
     }
     if (mode != 1 && mode != 2)
@@ -409,7 +412,7 @@ RResult RRoomControlMgrImp::inviteUser(const std::list<int> &userIds, eInviteMod
     body.invite_type = joined(kinds);
     body.isCallOnLine = true;
     body.memberlist_t.invitationuioption_t.parorter = mode == 1 ? 2 : 1;
-    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesInviteTerminalsinvite, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -437,7 +440,7 @@ RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &info)
         if (term.mcuconferencepwd.empty())
             term.mcuconferencepwd = room.roomPwd;
     }
-    return hub()->routeMessage("conferences:invite:callonline", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesInviteCallonline, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -451,7 +454,7 @@ RResult RRoomControlMgrImp::handUp()
     }
     slothjson::RHandOper_t body;
     body.bvalue = true;
-    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+    return hub()->routeClientMessage(RTopic::kTerminalsIdStatesHandup, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -465,7 +468,7 @@ RResult RRoomControlMgrImp::handDown()
     }
     slothjson::RHandOper_t body;
     body.bvalue = false;
-    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+    return hub()->routeClientMessage(RTopic::kTerminalsIdStatesHandup, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -477,7 +480,7 @@ RResult RRoomControlMgrImp::replyHandUp(int userId, bool agree)
     slothjson::RHandOper_t body;
     body.ivalue = termIdOrNone(userId);
     body.bvalue = agree;
-    return hub()->routeMessage("terminals:id:states:handup:respones", encoded(body),
+    return hub()->routeMessage(RTopic::kTerminalsIdStatesHandupRespones, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -486,7 +489,7 @@ RResult RRoomControlMgrImp::putAllHandDown()
     rtraceLog(2, "RRoomControlMgr::putAllHandDown");
     if (enginePath2())
         return skipped();
-    return hub()->routeMessage("terminals:id:states:allhanddown", std::string(),
+    return hub()->routeMessage(RTopic::kTerminalsIdStatesAllhanddown, std::string(),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -497,13 +500,13 @@ RResult RRoomControlMgrImp::switchRoomMode(eRoomMode mode)
         return skipped();
     slothjson::RSingleValue_int_t body;
     body.value = static_cast<int>(mode);
-    return hub()->routeClientMessage("conferences:id:states:confmode", encoded(body),
+    return hub()->routeClientMessage(RTopic::kConferencesIdStatesConfmode, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::allMute(bool mute)
 {
-    static const std::string topic = "conferences:id:states:allmute";
+    static const std::string topic = RTopic::kConferencesIdStatesAllmute;
     if (!chairOrCoHost())
         return notMaster(topic);
     // Lifting the mute of everyone is the same request with 0: the handlers
@@ -528,7 +531,7 @@ RResult RRoomControlMgrImp::allUnMuteAudio()
 RResult RRoomControlMgrImp::forceMuteAudio()
 {
     rtraceLog(2, "RRoomControlMgr::forceMuteAudio");
-    static const std::string topic = "conferences:id:states:forcemute";
+    static const std::string topic = RTopic::kConferencesIdStatesForcemute;
     if (!chairOrCoHost())
         return notMaster(topic);
     slothjson::RSingleValue_bool_t body;
@@ -539,7 +542,7 @@ RResult RRoomControlMgrImp::forceMuteAudio()
 RResult RRoomControlMgrImp::forceUnMuteAudio()
 {
     rtraceLog(2, "RRoomControlMgr::forceUnMuteAudio");
-    static const std::string topic = "conferences:id:states:forcemute";
+    static const std::string topic = RTopic::kConferencesIdStatesForcemute;
     if (!chairOrCoHost())
         return notMaster(topic);
     slothjson::RSingleValue_bool_t body;
@@ -549,7 +552,7 @@ RResult RRoomControlMgrImp::forceUnMuteAudio()
 
 RResult RRoomControlMgrImp::userAudio(int userId, bool mute)
 {
-    static const std::string topic = "terminals:id:states:audio";
+    static const std::string topic = RTopic::kTerminalsIdStatesAudio;
     if (enginePath2())
         return skipped();
     Zq::RRtc::RRazUvodaCache *c = cache();
@@ -619,7 +622,7 @@ RResult RRoomControlMgrImp::stopAudio()
 
 RResult RRoomControlMgrImp::focusVideo(int userId, const std::list<int> &streamIds, bool lock)
 {
-    static const std::string topic = "conferences:id:index:focus";
+    static const std::string topic = RTopic::kConferencesIdIndexFocus;
     if (enginePath2())
         return skipped();
     if (!chairOrCoHost())
@@ -658,7 +661,7 @@ RResult RRoomControlMgrImp::startRoomRecord()
         return skipped();
     slothjson::RSingleValue_bool_t body;
     body.value = true;
-    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+    return hub()->routeClientMessage(RTopic::kConferencesIdStatesRecord, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -669,7 +672,7 @@ RResult RRoomControlMgrImp::stopRoomRecord()
         return skipped();
     slothjson::RSingleValue_bool_t body;
     body.value = false;
-    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+    return hub()->routeClientMessage(RTopic::kConferencesIdStatesRecord, encoded(body),
                                      Zq::RMessage::eActionUpdate);
 }
 
@@ -724,7 +727,7 @@ RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &info)
     body.ispublic = info.isPublic ? 1 : 0;
     body.livepwd = info.livePwd;
     body.isuserec = info.isRecrod ? 1 : 0;
-    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesIdStatesLive, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -735,7 +738,7 @@ RResult RRoomControlMgrImp::stopRoomLive()
         return skipped();
     slothjson::RRoomLiveParam_t body;
     body.isstart = false;
-    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesIdStatesLive, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -750,7 +753,7 @@ RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const s
     body.svalue = message;
     if (userIds.empty()) {
         body.ivalue = -1; // everyone
-        return hub()->routeMessage("conferences:id:ctrl:sendimmsg", encoded(body),
+        return hub()->routeMessage(RTopic::kConferencesIdCtrlSendimmsg, encoded(body),
                                    Zq::RMessage::eActionUpdate);
     }
     // Each addressee by its terminal; one that is not in the room gets
@@ -766,7 +769,7 @@ RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const s
             continue;
         }
         body.ivalue = termId;
-        const RResult sent = hub()->routeMessage("conferences:id:ctrl:sendimmsg", encoded(body),
+        const RResult sent = hub()->routeMessage(RTopic::kConferencesIdCtrlSendimmsg, encoded(body),
                                                  Zq::RMessage::eActionUpdate);
         if (!sent.bSuccess)
             result = sent;
@@ -782,7 +785,7 @@ RResult RRoomControlMgrImp::MoveUserRoomToAudient(int userId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 1;
     body.vvalue = userId;
-    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesIdCtrlMasterDropterm, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -794,14 +797,14 @@ RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int userId, bool agree)
     body.userIds = std::to_string(userId);
     if (roomComponent())
         body.terId = std::to_string(ownerTermId());
-    return hub()->routeMessage("audiences:id:handup:master", encoded(body),
+    return hub()->routeMessage(RTopic::kAudienceIdHandupMaster, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo info)
 {
     rtraceLog(2, "RRoomControlMgr::startSubtitle subtitleInfo {0}", info.strSubtitleMsg);
-    static const std::string topic = "action:conferences:subtitle:start";
+    static const std::string topic = RTopic::kActionConferencesSubtitleStart;
     if (enginePath2())
         return skipped();
     if (!chairOrCoHost())
@@ -821,7 +824,7 @@ RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo info)
 RResult RRoomControlMgrImp::stopSubtitle()
 {
     rtraceLog(2, "RRoomControlMgr::stopSubtitle");
-    static const std::string topic = "action:conferences:subtitle:stop";
+    static const std::string topic = RTopic::kActionConferencesSubtitleStop;
     if (enginePath2())
         return skipped();
     if (!chairOrCoHost())
@@ -833,10 +836,10 @@ RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool apply)
 {
     rtraceLog(2, "RRoomControlMgr::ReqUserAudientToRoom bAgree {0}", apply);
     if (apply)
-        return hub()->routeMessage("audiences:id:handup",
+        return hub()->routeMessage(RTopic::kAudienceIdHandup,
                                    encoded(slothjson::RAskForPresidiumReq_t()),
                                    Zq::RMessage::eActionUpdate);
-    return hub()->routeMessage("audiences:id:cancelhandup",
+    return hub()->routeMessage(RTopic::kAudienceIdCancelhandup,
                                encoded(slothjson::RCancelForPresidiumReq_t()),
                                Zq::RMessage::eActionUpdate);
 }
@@ -844,8 +847,8 @@ RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool apply)
 bool RRoomControlMgrImp::getAudientToRoomIsEnable()
 {
     const slothjson::RMessageResponse_t reply = hub()->routeMessageRsp(
-        "audiences:id:askforpresidiumstatus", encoded(slothjson::RSetAskForPresidiumStatusReq_t()),
-        Zq::RMessage::eActionGet);
+        RTopic::kAudienceIdAskforpresidiumstatus,
+        encoded(slothjson::RSetAskForPresidiumStatusReq_t()), Zq::RMessage::eActionGet);
     slothjson::RSingleValue_int_t value;
     return slothjson::load_from_string(reply.data, value) && value.value != 0;
 }
@@ -859,7 +862,7 @@ RResult RRoomControlMgrImp::setEnableAudientToRoom(bool enable)
     body.askForPresidiumStatus = enable ? "1" : "0";
     if (roomComponent())
         body.terId = std::to_string(ownerTermId());
-    return hub()->routeMessage("audiences:id:askforpresidiumstatus", encoded(body),
+    return hub()->routeMessage(RTopic::kAudienceIdAskforpresidiumstatus, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 
@@ -920,7 +923,7 @@ RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
     slothjson::RParticipant_t one;
     one.id = userId;
     body.memberlist_t.rparticipants_t.participants.push_back(one);
-    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+    return hub()->routeMessage(RTopic::kConferencesInviteTerminalsinvite, encoded(body),
                                Zq::RMessage::eActionUpdate);
 }
 

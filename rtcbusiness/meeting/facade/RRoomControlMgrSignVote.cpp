@@ -24,6 +24,9 @@
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/components/RRtcPublicCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -63,13 +66,13 @@ RResult RRoomControlMgrImp::getSignStartRequest(RRSignStartReOptions options)
     body.description = options.description;
     body.daveVod = options.daveVod;
     body.platformId = options.platformId;
-    return handOver("rrazuvoda:sign:start", body);
+    return handOver(RTopic::kRrazuvodaSignStart, body);
 }
 
 RResult RRoomControlMgrImp::getSignStopRequest()
 {
     rtraceLog(2, "RRoomControlMgr::getSignStopRequest");
-    return handOver("rrazuvoda:sign:stop", slothjson::RRSignStopReOptions_t());
+    return handOver(RTopic::kRrazuvodaSignStop, slothjson::RRSignStopReOptions_t());
 }
 
 RResult RRoomControlMgrImp::getSignListRequest()
@@ -77,7 +80,7 @@ RResult RRoomControlMgrImp::getSignListRequest()
     rtraceLog(2, "RRoomControlMgr::getSignListRequest");
     slothjson::RRSignListReOptions_t body;
     body.queryDetail = "1";
-    return handOver("rrazuvoda:sign:signlists", body);
+    return handOver(RTopic::kRrazuvodaSignSignlists, body);
 }
 
 RResult RRoomControlMgrImp::getSignDetailRequest(RRSignDetailReOptions options)
@@ -87,13 +90,13 @@ RResult RRoomControlMgrImp::getSignDetailRequest(RRSignDetailReOptions options)
     body.daveVod = options.daveVod;
     body.platformId = options.platformId;
     body.signId = options.signId;
-    return handOver("rrazuvoda:sign:details", body);
+    return handOver(RTopic::kRrazuvodaSignDetails, body);
 }
 
 RResult RRoomControlMgrImp::getSignAddRequest()
 {
     rtraceLog(2, "RRoomControlMgr::getSignAddRequest");
-    return handOver("rrazuvoda:sign:add", slothjson::RRSignAddReOptions_t());
+    return handOver(RTopic::kRrazuvodaSignAdd, slothjson::RRSignAddReOptions_t());
 }
 
 RResult RRoomControlMgrImp::getSignStateRequest()
@@ -101,18 +104,18 @@ RResult RRoomControlMgrImp::getSignStateRequest()
     rtraceLog(2, "RRoomControlMgr::getSignStateRequest");
     slothjson::RRSignStateReOptions_t body;
     body.type = "1";
-    return handOver("rrazuvoda:sign:state", body);
+    return handOver(RTopic::kRrazuvodaSignState, body);
 }
 
 RResult RRoomControlMgrImp::getCreateVoteUrl()
 {
     rtraceLog(2, "RRoomControlMgr::getCreateVoteUrl");
-    return handOver("conferences:meetlist:CreateVote", slothjson::RRtcCreateVoteRequest_t());
+    return handOver(RTopic::kConferencesMeetlistCreateVote, slothjson::RRtcCreateVoteRequest_t());
 }
 
 RResult RRoomControlMgrImp::getVoteList()
 {
-    return handOver("conferences:meetlist:voteList", slothjson::RRtcVoteListRequest_t());
+    return handOver(RTopic::kConferencesMeetlistVoteList, slothjson::RRtcVoteListRequest_t());
 }
 
 RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
@@ -126,7 +129,7 @@ RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
     }
     if (m_root)
         body.token = m_root->loginToken();
-    RRazUvodasEngineImp::instance()->routeMessageRsp("rrazuvoda:config:company",
+    RRazUvodasEngineImp::instance()->routeMessageRsp(RTopic::kRrazuvodaConfigCompany,
                                                      encodedRequest(body), kActionGet);
     return RResult();
 }
@@ -147,7 +150,7 @@ RResult RRoomControlMgrImp::getHavePwd(std::string token, std::string confNumber
         body.appid = pub->getAppid();
     }
     const slothjson::RMessageResponse_t reply =
-        hub->routeMessageRsp("restfuls:conferencepwd", encodedRequest(body), kActionUpdate);
+        hub->routeMessageRsp(RTopic::kRestfulsConferencepwd, encodedRequest(body), kActionUpdate);
     if (reply.result.code != Zq::RMessage::eNoError)
         return RResult{false, -301, std::string()};
     slothjson::RSandripMeetinghasPwsRsp_t answer;

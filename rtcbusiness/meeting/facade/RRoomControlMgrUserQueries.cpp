@@ -17,9 +17,12 @@
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/components/RRtcTermComponent.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cstdlib>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -140,8 +143,7 @@ eRDevSate ownStateOnPath2(const char *topic)
 eRDevSate ownDeviceState(bool audio)
 {
     if (queryHub()->engineVersion() == 2)
-        return ownStateOnPath2(audio ? "v2:razuvoda:rooms:room:id:audio"
-                                     : "v2:razuvoda:rooms:room:id:video");
+        return ownStateOnPath2((audio ? RTopic::kRoomAudio : RTopic::kRoomVideo).c_str());
     Zq::RRtc::RRazUvodaCache *c = queryCache();
     if (!c)
         return eRDevNone;
@@ -182,8 +184,8 @@ RResult RRoomControlMgrImp::getUserList(std::list<RUserInfo> &list, eRUserListTy
 {
     RResult result;
     if (queryHub()->engineVersion() == 2) {
-        const slothjson::RMessageResponse_t reply = queryHub()->sendMessageRsp(
-            "v2:razuvoda:rooms:terms", std::string(), Zq::RMessage::eActionGet);
+        const slothjson::RMessageResponse_t reply =
+            queryHub()->sendMessageRsp(RTopic::kTerms, std::string(), Zq::RMessage::eActionGet);
         if (reply.result.code != Zq::RMessage::eNoError) {
             RRazUvodasEngineImp::toResult(reply, result);
             return result;
@@ -204,8 +206,8 @@ RResult RRoomControlMgrImp::getUserList(std::list<RUserInfo> &list, eRUserListTy
     }
     slothjson::RSingleValue_int_t selector;
     selector.value = terminalSelector(static_cast<int>(type));
-    const slothjson::RMessageResponse_t reply =
-        queryHub()->routeMessageRsp("terminals", encodedRecord(selector), Zq::RMessage::eActionGet);
+    const slothjson::RMessageResponse_t reply = queryHub()->routeMessageRsp(
+        RTopic::kTerminals, encodedRecord(selector), Zq::RMessage::eActionGet);
     if (reply.result.code != Zq::RMessage::eNoError) {
         RRazUvodasEngineImp::toResult(reply, result);
         return result;
@@ -238,8 +240,8 @@ RResult RRoomControlMgrImp::getUserInfo(RUserInfo &info, int userId)
     slothjson::RMessageIntString_t which;
     which.ivalue = userId;
     which.svalue = "suid";
-    const slothjson::RMessageResponse_t reply =
-        queryHub()->routeMessageRsp("terminals:id", encodedRecord(which), Zq::RMessage::eActionGet);
+    const slothjson::RMessageResponse_t reply = queryHub()->routeMessageRsp(
+        RTopic::kTerminalsId, encodedRecord(which), Zq::RMessage::eActionGet);
     if (reply.result.code != Zq::RMessage::eNoError) {
         RRazUvodasEngineImp::toResult(reply, result);
         return result;
@@ -262,8 +264,8 @@ RResult RRoomControlMgrImp::getAudientList(std::list<RAudientInfo> &list, eRUser
     RResult result;
     // The same first page whatever the list type.
     slothjson::RPageRequest_t page;
-    const slothjson::RMessageResponse_t reply =
-        queryHub()->routeMessageRsp("audiences", encodedRecord(page), Zq::RMessage::eActionGet);
+    const slothjson::RMessageResponse_t reply = queryHub()->routeMessageRsp(
+        RTopic::kAudienceList, encodedRecord(page), Zq::RMessage::eActionGet);
     if (reply.result.code != Zq::RMessage::eNoError) {
         RRazUvodasEngineImp::toResult(reply, result);
         return result;

@@ -17,9 +17,12 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <cstdlib>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace rudvane {
 
@@ -106,8 +109,8 @@ RResult RRoomControlMgrImp::SetWaitAreaEnable(RWaitAreaState state)
     slothjson::RMessageBoolBool_t body;
     body.kvalue = state.bEnableWaiting;
     body.bvalue = state.bAllowEnter;
-    return waitHub()->routeClientMessage("conferences:id:states:callwait", encodedGroupBody(body),
-                                         kActionUpdate);
+    return waitHub()->routeClientMessage(RTopic::kConferencesIdStatesCallwait,
+                                         encodedGroupBody(body), kActionUpdate);
 }
 
 bool RRoomControlMgrImp::getEnableWaitArea()
@@ -124,7 +127,8 @@ RResult RRoomControlMgrImp::MoveUserRoomToWaitArea(int userId)
         return nonsupport();
     slothjson::RMoveTerms_t body;
     body.moveTerms.push_back(move(*c, userId, true));
-    return waitHub()->routeClientMessage("groups:id:change", encodedGroupBody(body), kActionUpdate);
+    return waitHub()->routeClientMessage(RTopic::kGroupsIdChange, encodedGroupBody(body),
+                                         kActionUpdate);
 }
 
 RResult RRoomControlMgrImp::AgreeUserWaitAreaToRoom(std::list<int> userIds, bool agree)
@@ -139,7 +143,7 @@ RResult RRoomControlMgrImp::AgreeUserWaitAreaToRoom(std::list<int> userIds, bool
         slothjson::RMoveTerms_t body;
         for (int userId : userIds)
             body.moveTerms.push_back(move(*c, userId, false));
-        return waitHub()->routeClientMessage("groups:id:change", encodedGroupBody(body),
+        return waitHub()->routeClientMessage(RTopic::kGroupsIdChange, encodedGroupBody(body),
                                              kActionUpdate);
     }
     // Refused: one leave message naming every refused user.
@@ -147,7 +151,7 @@ RResult RRoomControlMgrImp::AgreeUserWaitAreaToRoom(std::list<int> userIds, bool
     body.existGroup.userGroup = group(*c, true);
     for (int userId : userIds)
         body.existGroup.termInfos.push_back(term(*c, userId));
-    return waitHub()->routeClientMessage("groups:id:terminal", encodedGroupBody(body),
+    return waitHub()->routeClientMessage(RTopic::kGroupsIdTerminal, encodedGroupBody(body),
                                          kActionRemove);
 }
 
@@ -167,7 +171,7 @@ RResult RRoomControlMgrImp::ExitWaitArea()
     body.exitTerm.userGroup.confDomain = meeting.addr;
     body.exitTerm.userGroup.confId = meeting.confid;
     body.exitreason = "取消等候";
-    return waitHub()->routeClientMessage("groups:id", encodedGroupBody(body), kActionRemove);
+    return waitHub()->routeClientMessage(RTopic::kGroupsId, encodedGroupBody(body), kActionRemove);
 }
 
 RResult RRoomControlMgrImp::ReqWaitAreaUserList()
@@ -176,7 +180,7 @@ RResult RRoomControlMgrImp::ReqWaitAreaUserList()
     // The list itself arrives through the room callback; the answer says
     // only whether the request was taken.
     const slothjson::RMessageResponse_t reply =
-        waitHub()->routeMessageRsp("groups:id:terminals", std::string(), kActionGet);
+        waitHub()->routeMessageRsp(RTopic::kGroupsIdTerminals, std::string(), kActionGet);
     return RResult{reply.result.code == Zq::RMessage::eNoError, 0, std::string()};
 }
 

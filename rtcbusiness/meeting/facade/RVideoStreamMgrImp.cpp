@@ -14,6 +14,8 @@
 #include "rtcbusiness/shared/hub/RMessageTool.h"
 #include "rtcbusiness/shared/hub/RMessageTopics.h"
 
+namespace RTopic = Zq::RRtc::RTopic;
+
 namespace rudvane {
 
 namespace {
@@ -25,11 +27,7 @@ using Zq::RRtc::RTopic::kVideos;
 using Zq::RRtc::RTopic::kVideosId;
 using Zq::RRtc::RTopic::kVideosMode;
 
-const std::string kScreens = "zq:rmessage:endpoint:razuvoda:layout:layouts:screens";
-const std::string kModes = "zq:rmessage:endpoint:razuvoda:layout:layouts:modes";
-const std::string kScreensFinished =
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:screens:finished";
-const std::string kGeometry = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:geometry";
+const std::string kScreensFinished = RTopic::kEpLayoutLayoutsScreensFinished;
 
 RRazUvodasEngineImp *hub()
 {
@@ -156,8 +154,8 @@ RResult RVideoStreamMgrImp::subscribeVideo(uint64_t, RRtcRenderSink *)
 
 RResult RVideoStreamMgrImp::setScreens(const std::list<RScreenSetting> &screens)
 {
-    const slothjson::RMessageResponse_t reply =
-        hub()->routeMessageRsp(kScreens, std::string(), Zq::RMessage::eActionGet);
+    const slothjson::RMessageResponse_t reply = hub()->routeMessageRsp(
+        RTopic::kEpLayoutLayoutsScreens, std::string(), Zq::RMessage::eActionGet);
     slothjson::RScreens_t current;
     if (reply.result.code != Zq::RMessage::eNoError ||
         !slothjson::load_from_string(reply.data, current))
@@ -166,13 +164,15 @@ RResult RVideoStreamMgrImp::setScreens(const std::list<RScreenSetting> &screens)
         for (slothjson::RScreen_t &screen : current.screens)
             if (screen.id == setting.screenId)
                 screen.options.is_hidden = !setting.visible;
-    return hub()->routeMessage(kScreens, encoded(current), Zq::RMessage::eActionUpdate);
+    return hub()->routeMessage(RTopic::kEpLayoutLayoutsScreens, encoded(current),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RVideoStreamMgrImp::getScreensAndModes(std::string &)
 {
-    hub()->routeMessageRsp(kScreens, std::string(), Zq::RMessage::eActionGet);
-    hub()->routeMessageRsp(kModes, std::string(), Zq::RMessage::eActionGet);
+    hub()->routeMessageRsp(RTopic::kEpLayoutLayoutsScreens, std::string(),
+                           Zq::RMessage::eActionGet);
+    hub()->routeMessageRsp(RTopic::kEpLayoutLayoutsModes, std::string(), Zq::RMessage::eActionGet);
     return RResult();
 }
 
@@ -190,7 +190,8 @@ RResult RVideoStreamMgrImp::setGeometry(const RRtcLayoutInfo &layout)
     body.geo.top_left.y = 0;
     body.geo.size.w = layout.width;
     body.geo.size.h = layout.height;
-    return hub()->routeMessage(kGeometry, encoded(body), Zq::RMessage::eActionUpdate);
+    return hub()->routeMessage(RTopic::kEpLayoutLayoutsIdGeometry, encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RVideoStreamMgrImp::sendLayoutMessage(const std::string &message, std::string &reply)

@@ -24,6 +24,7 @@
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -131,7 +132,7 @@ void RRtcEngineCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbn
     body.result.isok = ok;
     body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
     body.groupInfo = RRtcEngineMsgTool::sdkChange__GroupRoomInfo(groupInfo);
-    post(kConference, "conferences:id", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesId, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRspConfStatus(bool, const VimoroRtc::ConfStatus &status,
@@ -139,7 +140,7 @@ void RRtcEngineCallback::OnRspConfStatus(bool, const VimoroRtc::ConfStatus &stat
 {
     if (!m_control)
         return;
-    post(kTerminals, "conferences:id:sdkstatus", 1,
+    post(kTerminals, RTopic::kConferencesIdSdkstatus, 1,
          encodedBody(Zq::RRtcJsonAdapter::make_json_t_from_r_type(status)));
     if (status.isduovideostart) {
         if (status.shareProperties.isPauseSendDualVideo)
@@ -159,7 +160,7 @@ void RRtcEngineCallback::onItemListChanged(bool ok, const VimoroRtc::ZQConferenc
               "projectId:{2}",
               terms.size(), masterId, projectId);
     if (m_control) {
-        post(kTerminals, "terminals", 1,
+        post(kTerminals, RTopic::kTerminals, 1,
              RRtcEngineMsgTool::OnRspConfTermList(ok, error, masterId, projectId, terms));
         m_control->setItemListBeAllSet();
     }
@@ -169,7 +170,7 @@ void RRtcEngineCallback::onItemListChanged(bool ok, const VimoroRtc::ZQConferenc
 void RRtcEngineCallback::onAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
 {
     rtraceLog(2, "RRtcEngineCallback::onAddPaticipants start");
-    if (post(kTerminals, "terminals:paticipants", 1,
+    if (post(kTerminals, RTopic::kTerminalsPaticipants, 1,
              RRtcEngineMsgTool::OnUpdateAddPaticipants(terms)))
         rtraceLog(2, "RRtcEngineCallback::onAddPaticipants end");
 }
@@ -177,7 +178,8 @@ void RRtcEngineCallback::onAddPaticipants(const std::list<VimoroRtc::TermInfo> &
 void RRtcEngineCallback::onDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
 {
     rtraceLog(2, "RRtcEngineCallback::onDelPaticipants start");
-    post(kTerminals, "terminals:paticipants", 2, RRtcEngineMsgTool::OnUpdateDelPaticipants(terms));
+    post(kTerminals, RTopic::kTerminalsPaticipants, 2,
+         RRtcEngineMsgTool::OnUpdateDelPaticipants(terms));
 }
 
 void RRtcEngineCallback::OnNewTermJoinConf(const VimoroRtc::TermInfo &info)
@@ -196,7 +198,7 @@ void RRtcEngineCallback::OnNewTermJoinConf(const VimoroRtc::TermInfo &info)
     m_control->addItem(state);
     slothjson::RRazUvodaItemState_t body = RRtcEngineMsgTool::sdkChange__TermInfo(info);
     body.termid = static_cast<int>(state.terId());
-    post(kTerminals, "terminals:id", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsId, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAbnormal &error)
@@ -205,7 +207,7 @@ void RRtcEngineCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAb
     slothjson::RStateError_t body;
     body.istate = termId;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kTerminals, "terminals:id", 2, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsId, 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnUserLeave(const VimoroRtc::TermInfo &info,
@@ -235,13 +237,13 @@ std::string exitBody(const char *reason)
 void RRtcEngineCallback::OnExitConf(const char *reason)
 {
     rtraceLog(2, "RRtcEngineCallback::OnExitConf:exit_reason:{0}", reason ? reason : "");
-    post(kConference, "conferences:id", 2, exitBody(reason));
+    post(kConference, RTopic::kConferencesId, 2, exitBody(reason));
 }
 
 void RRtcEngineCallback::OnExitCAS(const char *reason)
 {
     rtraceLog(2, "RRtcEngineCallback::OnExitCAS:exit_reason:{0}", reason ? reason : "");
-    post(kConference, "conferences:id", 2, exitBody(reason));
+    post(kConference, RTopic::kConferencesId, 2, exitBody(reason));
 }
 
 void RRtcEngineCallback::onIndChairEndConf(int chairId, const char *name)
@@ -251,7 +253,7 @@ void RRtcEngineCallback::onIndChairEndConf(int chairId, const char *name)
     slothjson::RMessageResult_t body;
     body.code = 2;
     body.des = "chair end conf";
-    post(kConference, "conferences:id:chairend", 2, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdChairend, 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
@@ -273,7 +275,7 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     body.value = newMasterId;
     // Posted as the engine's report of the new chair, not as the user's
     // request to hand the chair over (which would send the transfer again).
-    post(kTerminals, "conferences:id:index:master", 1, encodedBody(body));
+    post(kTerminals, RTopic::kConferencesIdIndexMaster, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
@@ -292,7 +294,7 @@ void RRtcEngineCallback::onServerError(int code)
 {
     slothjson::RSingleValue_int_t body;
     body.value = code;
-    post(kConference, "conferences:id:states:servererror", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesServererror, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnUserVideoStream(uint64_t userId, int streamId,
@@ -330,7 +332,7 @@ void RRtcEngineCallback::OnTermAudioRecMute(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = 1;
-    post(kTerminals, "terminals:id:states:audio", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesAudio, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
@@ -338,7 +340,7 @@ void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = 2;
-    post(kTerminals, "terminals:id:states:audio", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesAudio, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnOpenCamera(int userId, const std::list<int> &cameras)
@@ -356,7 +358,7 @@ void RRtcEngineCallback::openCameraOfUser(uint64_t userId, const std::list<int> 
     body.termid = static_cast<int>(termId);
     body.videoids.assign(cameras.begin(), cameras.end());
     body.state = 2;
-    post(kTerminals, "terminals:id:states:video", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesVideo, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnCloseCamera(int termId, const std::list<int> &cameras)
@@ -366,7 +368,7 @@ void RRtcEngineCallback::OnCloseCamera(int termId, const std::list<int> &cameras
     body.termid = termId;
     body.videoids.assign(cameras.begin(), cameras.end());
     body.state = 1;
-    post(kTerminals, "terminals:id:states:video", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesVideo, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermChangeName(int termId, const char *name)
@@ -374,7 +376,7 @@ void RRtcEngineCallback::OnTermChangeName(int termId, const char *name)
     slothjson::RMessageIntString_t body;
     body.ivalue = termId;
     body.svalue = name ? name : "";
-    post(kTerminals, "terminals:id:states:nickname", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesNickname, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
@@ -391,7 +393,7 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     body.bvalue = handUp;
     // A peer's hand stays the engine's report: taken for the user's own
     // request it would raise the own hand, which the call echoes, for ever.
-    post(kTerminals, "terminals:id:states:handup", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesHandup, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)
@@ -401,7 +403,7 @@ void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = specialType;
-    post(kTerminals, "terminals:id:states:specialtype", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesSpecialtype, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> voices)
@@ -413,7 +415,7 @@ void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> 
         one.energy = v.energy;
         body.voice_acives.push_back(one);
     }
-    post(kConference, "conferences:id:index:speaker", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdIndexSpeaker, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
@@ -428,7 +430,7 @@ void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
         one.energy = 0;
         body.voice_acives.push_back(one);
     }
-    post(kConference, "conferences:id:index:speaker", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdIndexSpeaker, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onUserAudioMute(uint64_t userId)
@@ -489,7 +491,7 @@ void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
     body.recstate = recState;
     body.display = c->selectCompanyInfoRsp().display;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kTerminals, "conferences:id:states:record", 1, encodedBody(body));
+    post(kTerminals, RTopic::kConferencesIdStatesRecord, 1, encodedBody(body));
     if (error.errorcode != kRecordLostCode) {
         m_recordRestarts = 0;
         return;
@@ -515,12 +517,7 @@ int RRtcEngineCallback::restartRecording(const VimoroRtc::ZQConferenceCtrlMeetin
 
 // ---- messages from other terminals -----------------------------------------
 
-namespace {
-
-const char kImTopic[] = "conferences:id:ctrl:sendimmsg";
-const char kCtrlTopic[] = "conferences:id:ctrl:sendftpmsg";
-
-} // namespace
+namespace {} // namespace
 
 bool RRtcEngineCallback::isKnownTerminal(int termId) const
 {
@@ -541,7 +538,8 @@ bool RRtcEngineCallback::isPeerTopicAllowed(const std::string &endpoint)
 {
     // Peers talk to peers: their texts, shown to the user, nothing that
     // sends, sets state, asks the service or configures this program.
-    return endpoint == kImTopic || endpoint == kCtrlTopic;
+    return endpoint == RTopic::kConferencesIdCtrlSendimmsg ||
+           endpoint == RTopic::kConferencesIdCtrlSendftpmsg;
 }
 
 void RRtcEngineCallback::onRecvIMMessage(int fromTermId, const std::string &message)
@@ -554,7 +552,8 @@ void RRtcEngineCallback::onRecvIMMessage(int fromTermId, const std::string &mess
             slothjson::RMessageIntString_t body;
             body.ivalue = fromTermId;
             body.svalue = message;
-            pushToUi(RMessageTool::make_sdkcallback_msg(kImTopic, 1, encodedBody(body)));
+            pushToUi(RMessageTool::make_sdkcallback_msg(RTopic::kConferencesIdCtrlSendimmsg, 1,
+                                                        encodedBody(body)));
         } else {
             rtraceLog(3, "RRtcEngineCallback::onRecvIMMessage: unknown sender:{0}", fromTermId);
         }
@@ -596,7 +595,8 @@ void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &te
         slothjson::RMessageIntString_t body;
         body.ivalue = fromTermId;
         body.svalue = text;
-        pushToUi(RMessageTool::make_sdkcallback_msg(kCtrlTopic, 1, encodedBody(body)));
+        pushToUi(RMessageTool::make_sdkcallback_msg(RTopic::kConferencesIdCtrlSendftpmsg, 1,
+                                                    encodedBody(body)));
     }
     if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
         video->changeCurrentVideoControlCmd(fromTermId, text);
@@ -612,7 +612,7 @@ void RRtcEngineCallback::OnRspSendDualVideo(bool ok, const VimoroRtc::ZQConferen
     slothjson::RResult_t body;
     body.isok = ok;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kConference, "conferences:id:states:applyshare", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesApplyshare, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
@@ -623,14 +623,14 @@ void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
     body.configure.avtype = static_cast<int>(config.avtype);
     body.configure.sharedaudio = static_cast<int>(config.sharedaudio);
     body.isWaterMark = config.isWaterMark;
-    post(kConference, "conferences:id:states:othershare", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesOthershare, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoClose(int termId)
 {
     slothjson::RSingleValue_int_t body;
     body.value = termId;
-    post(kConference, "conferences:id:states:otherstopshare", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesOtherstopshare, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
@@ -642,7 +642,7 @@ void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 4;
     body.vvalue = 2;
-    post(kConference, "conferences:id:states:projector", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesProjector, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
@@ -654,14 +654,14 @@ void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 2;
     body.vvalue = 4;
-    post(kConference, "conferences:id:states:projector", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesProjector, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onShareMarkChanged(bool allowed)
 {
     slothjson::RSingleValue_bool_t body;
     body.value = allowed;
-    post(kConference, "conferences:id:states:mark:changed", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesMarkChanged, 1, encodedBody(body));
 }
 
 } // namespace Zq::RRtc

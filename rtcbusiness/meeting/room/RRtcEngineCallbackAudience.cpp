@@ -9,6 +9,7 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/components/RRtcControl.h"
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -70,7 +71,7 @@ void RRtcEngineCallback::OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceA
 
     std::string text;
     slothjson::dump_to_string(body, text);
-    post("conference", "conferences:id:audience", 1, text);
+    post("conference", RTopic::kConferencesIdAudience, 1, text);
 }
 
 } // namespace Zq::RRtc

@@ -11,6 +11,7 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallbackBodies.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/components/RRtcControl.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void RRtcEngineCallback::OnCasRecvDualVideoOpen(int termId, const std::string &n
     body.configure.avtype = static_cast<int>(config.avtype);
     body.configure.sharedaudio = static_cast<int>(config.sharedaudio);
     c->updateROtherTermShareInfo(body);
-    post(kConference, "conferences:id:states:casshare", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesCasshare, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnCasRecvDualVideoClose(int termId)
@@ -58,7 +59,7 @@ void RRtcEngineCallback::OnCasRecvDualVideoClose(int termId)
               termId);
     slothjson::RSingleValue_int_t body;
     body.value = termId;
-    post(kConference, "conferences:id:states:casstopshare", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesCasstopshare, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnCasTermChangeName(int termId, const char *name)
@@ -66,7 +67,7 @@ void RRtcEngineCallback::OnCasTermChangeName(int termId, const char *name)
     slothjson::RMessageIntString_t body;
     body.ivalue = termId;
     body.svalue = name ? name : "";
-    post(kTerminals, "terminals:id:states:casnickname", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesCasnickname, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnCasRecvConfSharePropertiesChange(
@@ -74,7 +75,7 @@ void RRtcEngineCallback::OnCasRecvConfSharePropertiesChange(
 {
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = config.isPauseSendDualVideo ? 4 : 2;
-    post(kConference, "conferences:id:states:casprojector", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesCasprojector, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)

@@ -17,6 +17,7 @@
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallbackBodies.h"
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -47,22 +48,22 @@ void RRtcEngineCallback::OnChangeConfMode(int mode)
     rtraceLog(2, "RRtcEngineCallback::OnChangeConfMode:newconfmode:{0}", mode);
     slothjson::RSingleValue_int_t body;
     body.value = mode;
-    post(kConference, "conferences:id:states:confmode", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdStatesConfmode, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnLockConf(bool locked)
 {
-    post(kConference, "conferences:id:states:lockconf", 1, boolBody(locked));
+    post(kConference, RTopic::kConferencesIdStatesLockconf, 1, boolBody(locked));
 }
 
 void RRtcEngineCallback::OnConfForceMute(bool forced)
 {
-    post(kTerminals, "conferences:id:states:forcemute", 1, boolBody(forced));
+    post(kTerminals, RTopic::kConferencesIdStatesForcemute, 1, boolBody(forced));
 }
 
 void RRtcEngineCallback::OnMuteAudioAllTermNotify(bool muted)
 {
-    post(kTerminals, "conferences:id:states:allmute", 1, boolBody(muted));
+    post(kTerminals, RTopic::kConferencesIdStatesAllmute, 1, boolBody(muted));
 }
 
 void RRtcEngineCallback::OnIndPermissionHandUp(bool granted)
@@ -71,13 +72,13 @@ void RRtcEngineCallback::OnIndPermissionHandUp(bool granted)
     slothjson::RHandOper_t body;
     body.ivalue = 0;
     body.bvalue = granted;
-    post(kTerminals, "terminals:id:states:handup:respones", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesHandupRespones, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnIndTerPutAllHandDown()
 {
     rtraceLog(2, "RRtcEngineCallback::OnIndTerPutAllHandDown ");
-    post(kTerminals, "terminals:id:states:allhanddown", 1, std::string());
+    post(kTerminals, RTopic::kTerminalsIdStatesAllhanddown, 1, std::string());
 }
 
 void RRtcEngineCallback::OnIndFilterNoVideo(int state)
@@ -85,13 +86,13 @@ void RRtcEngineCallback::OnIndFilterNoVideo(int state)
     rtraceLog(2, "RRtcEngineCallback::OnIndFilterNoVideo, state:{0}", state);
     slothjson::RFilterNoVideo_t body;
     body.isfilterNoVideo = state == 1;
-    post(kConference, "layouts:id:filter", 1, encodedBody(body));
+    post(kConference, RTopic::kLayoutsIdFilter, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnIndTerRollCallBroadcast(bool broadcast)
 {
     rtraceLog(2, "RRtcEngineCallback::OnIndTerRollCallBroadcast::isbroadcast:{0}", broadcast);
-    post(kConference, "conferences:id:rollcallstates:broadcast", 1, boolBody(broadcast));
+    post(kConference, RTopic::kConferencesIdRollcallstatesBroadcast, 1, boolBody(broadcast));
 }
 
 void RRtcEngineCallback::OnIndTerModifyConfRollCallList(int, const VimoroRtc::ZQRollCallInfo &) {}
@@ -100,7 +101,7 @@ void RRtcEngineCallback::OnIndRollCallTer(const VimoroRtc::ZQRollCallTerInfo &te
 {
     rtraceLog(2, "RRtcEngineCallback::OnIndRollCallTer::termid:{0},tername:{1}",
               terminal.terinfo.termid, terminal.terinfo.term_name);
-    post(kConference, "conferences:id:rollcallstates:terminal", 1,
+    post(kConference, RTopic::kConferencesIdRollcallstatesTerminal, 1,
          encodedBody(RRtcEngineMsgTool::sdkChange__RollCallTermOption(terminal)));
 }
 
@@ -118,7 +119,7 @@ void RRtcEngineCallback::OnIndTerConfRollCallState(bool isRollCall, bool isBroad
     body.rollcalloption.maintermid = mainTermId;
     body.result.isok = error.errorcode == 0;
     body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kConference, "conferences:id:rollcallstates:startup", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdRollcallstatesStartup, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRspConfRollCallInfoStatus(const VimoroRtc::ZQConfRollCallStatus &status)
@@ -127,7 +128,7 @@ void RRtcEngineCallback::OnRspConfRollCallInfoStatus(const VimoroRtc::ZQConfRoll
               "RRtcEngineCallback::OnRspConfRollCallInfoStatus::isrollcall:{0},isbroadcast:{1},"
               "maintermid:{2}",
               status.isrollcall, status.isbroadcast, status.maintermid);
-    post(kConference, "conferences:id:rollcallstates", 1,
+    post(kConference, RTopic::kConferencesIdRollcallstates, 1,
          encodedBody(RRtcEngineMsgTool::sdkChange__RollCallStatusInfo(status)));
 }
 
@@ -139,20 +140,20 @@ void RRtcEngineCallback::OnIndRollCallTerResult(const VimoroRtc::ZQRollCallTerIn
     slothjson::RRollCallTermResult_t body;
     body.type = passed ? 1 : 2;
     body.rollcallterms.push_back(RRtcEngineMsgTool::sdkChange__RollCallTermOption(terminal));
-    post(kConference, "conferences:id:rollcallstates:terminal:result", 1, encodedBody(body));
+    post(kConference, RTopic::kConferencesIdRollcallstatesTerminalResult, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnIndTerAutoPollInfoTable(
     const std::list<VimoroRtc::ZQAutoPollInfoTable> &tables)
 {
     rtraceLog(2, "RRtcEngineCallback::OnIndTerAutoPollInfoTable::size:{0}", tables.size());
-    post(kConference, "zq:rmessage:endpoint:razuvoda:layout:layouts:pollList", 1,
+    post(kConference, RTopic::kEpLayoutLayoutsPollList, 1,
          encodedBody(RRtcEngineMsgTool::sdkChange__PollList(tables)));
 }
 
 void RRtcEngineCallback::onLockVideo(int termId, const std::list<int> &videoIds)
 {
-    post(kConference, "conferences:id:index:focus", 1,
+    post(kConference, RTopic::kConferencesIdIndexFocus, 1,
          encodedBody(lockOptions(termId, videoIds, true)));
 }
 
@@ -160,7 +161,7 @@ void RRtcEngineCallback::onUnLockVideo(int termId, const std::list<int> &videoId
 {
     if (termId < 1)
         return;
-    post(kConference, "conferences:id:index:focus", 1,
+    post(kConference, RTopic::kConferencesIdIndexFocus, 1,
          encodedBody(lockOptions(termId, videoIds, false)));
 }
 

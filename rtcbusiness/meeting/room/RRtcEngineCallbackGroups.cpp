@@ -12,6 +12,7 @@
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {
@@ -32,7 +33,7 @@ void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
               "groupId:{3},confId:{4}, confDomain:{5}",
               body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
               body.userGroup.groupId, body.userGroup.confId, body.userGroup.confDomain);
-    post(kGroup, "groups:id:terminal", 1, encodedBody(body));
+    post(kGroup, RTopic::kGroupsIdTerminal, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
@@ -43,7 +44,7 @@ void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
               "groupType:{3},confId:{4}, confDomain:{5}",
               body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
               body.userGroup.groupType, body.userGroup.confId, body.userGroup.confDomain);
-    post(kGroup, "groups:id:terminal", 2, encodedBody(body));
+    post(kGroup, RTopic::kGroupsIdTerminal, 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingRoomInfo &room)
@@ -51,7 +52,7 @@ void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingR
     slothjson::RJoinGroupReq_t body;
     body.stermid = stermid;
     body.groupInfo = RRtcEngineMsgTool::sdkChange__GroupRoomInfo(room);
-    post(kGroup, "groups:id", 1, encodedBody(body));
+    post(kGroup, RTopic::kGroupsId, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
@@ -59,7 +60,7 @@ void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceA
 {
     rtraceLog(2, "RRtcEngineCallback::OnRspGroupTerms isok:{0}, error:{1}, groupTermInfoSize:{2}",
               ok, error.errorcode, groups.size());
-    post(kGroup, "groups", 1, RRtcEngineMsgTool::OnRspGroupTermList(ok, error, groups));
+    post(kGroup, RTopic::kGroups, 1, RRtcEngineMsgTool::OnRspGroupTermList(ok, error, groups));
 }
 
 void RRtcEngineCallback::OnIndTerConfCallWaitingState(bool waiting)
@@ -67,7 +68,7 @@ void RRtcEngineCallback::OnIndTerConfCallWaitingState(bool waiting)
     rtraceLog(2, "RRtcEngineCallback::OnIndTerConfCallWaitingState:{0}", waiting);
     slothjson::RSingleValue_bool_t body;
     body.value = waiting;
-    post("conference", "conferences:id:states:callwait", 1, encodedBody(body));
+    post("conference", RTopic::kConferencesIdStatesCallwait, 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error)
@@ -78,9 +79,10 @@ void RRtcEngineCallback::OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenc
     slothjson::RStateError_t body;
     body.istate = termId;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("audiences", "audiences:id", "razuvoda", "rtcengine", 0, 2),
-        encodedBody(body));
+    slothjson::RMessage_t msg =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("audiences", RTopic::kAudienceId,
+                                                             "razuvoda", "rtcengine", 0, 2),
+                               encodedBody(body));
     // The audience manager decides whether it is the own membership.
     if (RRtcAudiencemgrbusiness *audience = ctrl->audienceMgrBusiness())
         audience->AudienceLeave(&msg);

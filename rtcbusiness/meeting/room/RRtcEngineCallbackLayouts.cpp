@@ -7,6 +7,7 @@
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 
 #include <cstdint>
@@ -36,8 +37,7 @@ void RRtcEngineCallback::onScreenZQLayoutInfo(const std::list<VimoroRtc::ZQLayou
                                                      converted);
         body.layoutinfos.push_back(converted);
     }
-    post(kConference, "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", 1,
-         encodedLayouts(body));
+    post(kConference, RTopic::kEpLayoutLayoutsIdSdk, 1, encodedLayouts(body));
 }
 
 void RRtcEngineCallback::OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplateLayout> &templates,
@@ -60,8 +60,7 @@ void RRtcEngineCallback::OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplate
                                                      converted);
         body.templatelayouts.push_back(converted);
     }
-    post(kConference, "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdktemplate", 1,
-         encodedLayouts(body));
+    post(kConference, RTopic::kEpLayoutLayoutsIdSdktemplate, 1, encodedLayouts(body));
 }
 
 } // namespace Zq::RRtc

@@ -11,13 +11,13 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
 namespace {
 
 const char kSdkCallback[] = "sdkcallback";
-const char kLiveTopic[] = "conferences:id:states:live";
 
 void takeSettings(const VimoroRtc::LiveSetting &setting, slothjson::RLiveSetInfo_t &target)
 {
@@ -51,7 +51,7 @@ void RRtcEngineCallback::OnIndTerCRSLiveState(const VimoroRtc::LiveInfo &info,
     body.result.istate = info.livestate;
     body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
     takeSettings(info.setting, body.livesetinfo);
-    post(kSdkCallback, kLiveTopic, 1, encodedLive(body));
+    post(kSdkCallback, RTopic::kConferencesIdStatesLive, 1, encodedLive(body));
 
     if (error.errorcode != kLiveLostCode) {
         m_liveRestarts = 0;
@@ -86,7 +86,7 @@ void RRtcEngineCallback::OnIndLiveSettingChanged(const VimoroRtc::LiveSetting &s
     body.liveplayurl = stored.liveplayurl;
     body.result.istate = stored.result.istate;
     takeSettings(setting, body.livesetinfo);
-    post(kSdkCallback, kLiveTopic, 1, encodedLive(body));
+    post(kSdkCallback, RTopic::kConferencesIdStatesLive, 1, encodedLive(body));
 }
 
 } // namespace Zq::RRtc

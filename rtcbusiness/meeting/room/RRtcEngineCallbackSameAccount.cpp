@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -39,7 +40,7 @@ void RRtcEngineCallback::OnSameAccountIntoMeetingChangeInfo(
         return;
     slothjson::RRazUvodaItemState_t body = RRtcEngineMsgTool::sdkChange__TermInfo(info);
     body.termid = termId;
-    post(kTerminals, "terminals:id:info", 1, encodedRecord(body));
+    post(kTerminals, RTopic::kTerminalsIdInfo, 1, encodedRecord(body));
 }
 
 void RRtcEngineCallback::OnSameAccountIntoMeetingDevicesChangeInfo(
@@ -50,7 +51,7 @@ void RRtcEngineCallback::OnSameAccountIntoMeetingDevicesChangeInfo(
     slothjson::RTermDevices_t body;
     body.termid = termId;
     body.devices = RRtcEngineMsgTool::sdkChange__CameraDevicesInfo(info).devices;
-    post(kTerminals, "terminals:id:devices:videos", 1, encodedRecord(body));
+    post(kTerminals, RTopic::kTerminalsIdDevicesVideos, 1, encodedRecord(body));
 }
 
 } // namespace Zq::RRtc

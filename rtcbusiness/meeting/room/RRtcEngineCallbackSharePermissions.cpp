@@ -6,6 +6,7 @@
 #include "messages/RSharePerConfigure_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -29,13 +30,13 @@ void RRtcEngineCallback::OnRecvConfSharePropertiesChange(
     body.isWaterMark = config.isWaterMark;
     std::string data;
     slothjson::dump_to_string(body, data);
-    post(kShareConference, "action:conferences:sharepermissions", 1, data);
+    post(kShareConference, RTopic::kActionConferencesSharepermissions, 1, data);
 }
 
 void RRtcEngineCallback::OnIndStopSendShareDualVideo()
 {
     rtraceLog(2, "RRtcEngineCallback::OnIndStopSendShareDualVideo");
-    post(kShareConference, "action:conferences:sharepermissions:termination", 1, std::string());
+    post(kShareConference, RTopic::kActionConferencesSharepermissionsTermination, 1, std::string());
 }
 
 } // namespace Zq::RRtc

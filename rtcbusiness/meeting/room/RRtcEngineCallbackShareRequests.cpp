@@ -6,6 +6,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -16,7 +17,7 @@ void RRtcEngineCallback::OnReqAssistVideoProxy(int termId)
     body.value = termId;
     std::string data;
     slothjson::dump_to_string(body, data);
-    post("conference", "conferences:id:states:otherapplyshare", 1, data);
+    post("conference", RTopic::kConferencesIdStatesOtherapplyshare, 1, data);
 }
 
 void RRtcEngineCallback::onUserScreenStart(uint64_t userId)

@@ -39,7 +39,7 @@ void RRtcEngineCallback::OnIndTerAddSubtitle(const std::string &text,
     RRtcJsonAdapter::make_json_t_from_r_type(info, RRtcJsonAdapter::Fields(), body.states.subtitle);
     const std::string data = encodedBody(body);
     pushToUi(RMessageTool::make_msg(
-        RMessageTool::make_davevo_msg_header("action:conferences:subtitle:update",
+        RMessageTool::make_davevo_msg_header(RTopic::kActionConferencesSubtitleUpdate,
                                              RMessage::eActionUpdate, RMessage::eSchemaV1),
         data));
     if (RRtcMasterControl *master = m_control->masterCtrl())
@@ -56,7 +56,7 @@ void RRtcEngineCallback::OnIndTerStopSubtitle()
     result.code = 200;
     result.des = "stop subtitle";
     pushToUi(RMessageTool::make_msg(
-        RMessageTool::make_davevo_msg_header("action:conferences:subtitle:stop",
+        RMessageTool::make_davevo_msg_header(RTopic::kActionConferencesSubtitleStop,
                                              RMessage::eActionUpdate, RMessage::eSchemaV1),
         encodedBody(result)));
     slothjson::RConferences_t body;

@@ -12,14 +12,13 @@
 #include "rtcbusiness/shared/components/RRtcEngineMsgTool.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
 #include "rtcbusiness/shared/components/RRtcRoomComponent.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
 namespace {
 
 using namespace EngineCallbackBodies;
-
-const char kDevicesTopic[] = "terminals:id:devices:videos";
 
 std::string devicesBody(int termId, const std::list<VimoroRtc::ZQSourceInfo> &sources)
 {
@@ -40,25 +39,25 @@ void RRtcEngineCallback::OnVideoSourceAdd(int termId,
                                           const std::list<VimoroRtc::ZQSourceInfo> &added,
                                           const std::list<VimoroRtc::ZQSourceInfo> &)
 {
-    post(kTerminals, kDevicesTopic, 1, devicesBody(termId, added));
+    post(kTerminals, RTopic::kTerminalsIdDevicesVideos, 1, devicesBody(termId, added));
 }
 
 void RRtcEngineCallback::OnVideoSourceRemove(int termId, const std::list<VimoroRtc::ZQSourceInfo> &,
                                              const std::list<VimoroRtc::ZQSourceInfo> &removed)
 {
-    post(kTerminals, kDevicesTopic, 2, devicesBody(termId, removed));
+    post(kTerminals, RTopic::kTerminalsIdDevicesVideos, 2, devicesBody(termId, removed));
 }
 
 void RRtcEngineCallback::OnVideoSourceNameChange(int termId,
                                                  const std::list<VimoroRtc::ZQSourceInfo> &sources)
 {
-    post(kTerminals, kDevicesTopic, 1, devicesBody(termId, sources));
+    post(kTerminals, RTopic::kTerminalsIdDevicesVideos, 1, devicesBody(termId, sources));
 }
 
 void RRtcEngineCallback::OnVideoSourcePriorityChange(
     int termId, const std::list<VimoroRtc::ZQSourceInfo> &sources)
 {
-    post(kTerminals, kDevicesTopic, 1, devicesBody(termId, sources));
+    post(kTerminals, RTopic::kTerminalsIdDevicesVideos, 1, devicesBody(termId, sources));
 }
 
 void RRtcEngineCallback::onOtherTermRunningStatus(int termId, int kind, int type,
@@ -85,14 +84,14 @@ void RRtcEngineCallback::onOtherTermRunningStatus(int termId, int kind, int type
         slothjson::RMessageKeyValueType_t body;
         body.kvalue = termId;
         body.vvalue = type == 1 ? 0 : (type == 2 && stored == 0) ? 1 : stored;
-        post(kTerminals, "terminals:id:states:audio", 1, encodedBody(body));
+        post(kTerminals, RTopic::kTerminalsIdStatesAudio, 1, encodedBody(body));
         return;
     }
     const int stored = static_cast<int>(state.videoState());
     slothjson::RDeviceStateOptions_t body;
     body.termid = termId;
     body.state = type == 0 ? 0 : (type == 1 && stored == 0) ? 1 : stored;
-    post(kTerminals, "terminals:id:states:video", 1, encodedBody(body));
+    post(kTerminals, RTopic::kTerminalsIdStatesVideo, 1, encodedBody(body));
 }
 
 } // namespace Zq::RRtc

@@ -13,6 +13,7 @@
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 
@@ -45,7 +46,7 @@ void RRtcEngineCallback::OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &i
     }
     body.iivalue = info.termid;
     body.iiivalue = info.permission;
-    post(kTranscriptionSign, "action:conferences:realtimesubtitlepermissions", 1,
+    post(kTranscriptionSign, RTopic::kActionConferencesRealtimesubtitlepermissions, 1,
          encodedBody(body));
 }
 
@@ -74,7 +75,8 @@ void RRtcEngineCallback::OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType t
             request.confId = join.confid.empty() ? join.thirdconfid : join.confid;
         }
         const slothjson::RMessageHeader_t header = RMessage::RMessageTool::make_msg_header(
-            kTranscriptionSign, "restfuls:confnoticesubscribe", "razuvoda", "rtcengine", 0, 1);
+            kTranscriptionSign, RTopic::kRestfulsConfnoticesubscribe, "razuvoda", "rtcengine", 0,
+            1);
         RRtcMasterControl *ctrl = m_control->masterCtrl();
         RRestfulThread *rest = audienceRestThread(ctrl, false);
         if (rest &&
@@ -88,7 +90,7 @@ void RRtcEngineCallback::OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType t
         answer.iivalue = RMessage::eParamError;
         answer.vvalue = "subscription not queued";
     }
-    post(kTranscriptionSign, "action:conferences:realtimesubtitle:transenable:result", 1,
+    post(kTranscriptionSign, RTopic::kActionConferencesRealtimesubtitleTransenableResult, 1,
          encodedBody(answer));
 }
 

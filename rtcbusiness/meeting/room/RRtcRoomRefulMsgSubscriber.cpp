@@ -105,8 +105,8 @@ void RRtcRoomRefulMsgSubscriber::handleMessage(const slothjson::RMessage_t &msg)
         std::string body;
         slothjson::dump_to_string(join, body);
         slothjson::RMessage_t ask = RMessage::RMessageTool::make_msg(
-            RMessage::RMessageTool::make_msg_header("razuvoda", "restfuls:joinmeeting", "razuvoda",
-                                                    kName, 0, 1),
+            RMessage::RMessageTool::make_msg_header("razuvoda", RTopic::kRestfulsJoinmeeting,
+                                                    "razuvoda", kName, 0, 1),
             body);
         const slothjson::RMessageResponse_t reply = restful->business()->update(&ask);
         if (!slothjson::load_from_string(reply.data, answer))

@@ -7,6 +7,7 @@
 #include "messages/RAnnotation_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/meeting/room/RRtcEngineCallback.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 namespace Zq::RRtc {
 
@@ -32,7 +33,7 @@ void RRtcEngineCallback::OnScreenDrawLabel(const VimoroRtc::ZQScreenLableAttr &l
     body.resolution_y = label.resolution_y;
     std::string text;
     slothjson::dump_to_string(body, text);
-    post("conference", "conferences:id:states:mark", 1, text);
+    post("conference", RTopic::kConferencesIdStatesMark, 1, text);
 }
 
 } // namespace Zq::RRtc

@@ -12,6 +12,7 @@
 #include "rtcbusiness/meeting/selection/RTermListIndex.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcPushMsgBusiness.h"
 
 #include <algorithm>
@@ -28,12 +29,7 @@ namespace Zq::RRtc {
 
 namespace {
 
-constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
-constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
-constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
-constexpr const char *kStreamsTopic =
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
-constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
+constexpr const char *kStreamsTopic = RTopic::kEpLayoutLayoutsIdSelectvideos;
 // The first screen's layout carries the nicknames, in the style that
 // shows them.
 constexpr Zq::eRtcMode kNicknameMode = 10001;
@@ -3483,10 +3479,10 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
     // one made apart and moved over it would build and drop its texts per
     // push.
     slothjson::RMessage_t msg;
-    const char *topic = push.kind == Push::Layout     ? kLayoutsTopic
+    const char *topic = push.kind == Push::Layout     ? RTopic::kEpLayoutLayouts
                         : push.kind == Push::Streams  ? kStreamsTopic
-                        : push.kind == Push::Nickname ? kNicknameTopic
-                                                      : kSpeechTopic;
+                        : push.kind == Push::Nickname ? RTopic::kEpLayoutLayoutsIdNickname
+                                                      : RTopic::kTerminalsIdStatesHandupShowChanged;
     const char *from = push.kind == Push::Speech ? "client" : "rtcengine";
     RMessageTool::fill_msg_header(msg.header, "conference", topic, "razuvoda", from,
                                   RMessage::eSchemaV1, RMessage::eActionUpdate);
@@ -3495,7 +3491,7 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, Push &push)
     if (push.kind != Push::Layout)
         return;
     if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-        bus->notfiyLayoutMsg(kRoomLayoutsTopic, std::move(msg.data), RMessage::eActionUpdate);
+        bus->notfiyLayoutMsg(RTopic::kLayouts, std::move(msg.data), RMessage::eActionUpdate);
 }
 
 void RSelectVideoThread::sendLayoutMessage(bool force)

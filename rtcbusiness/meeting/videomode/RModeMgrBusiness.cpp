@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -230,9 +231,8 @@ void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
     slothjson::dump_to_string(value, text);
     rtraceLog(2, "RModeMgrBusiness::sendVerticalLayoutCountChanged:data:{0}", text);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference",
-                                      "zq:rmessage:endpoint:razuvoda:layout:layouts:id:count",
-                                      "davevo", "razuvoda", 0, 1),
+        RMessageTool::make_msg_header("conference", RTopic::kEpLayoutLayoutsIdCount, "davevo",
+                                      "razuvoda", 0, 1),
         text);
     push_msg_to_davevo(&msg);
 }

@@ -32,8 +32,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
-
 template <typename T> std::string encoded(const T &record)
 {
     std::string text;
@@ -2122,9 +2120,8 @@ void RModeMgrBusinessV3::pushMessage_localFouse(const RTermSrcId &source, bool s
     const std::string text = encoded(data);
     rtraceLog(2, "RModeMgrBusinessBase::pushMessage_localFouse:data:{0}", text);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header(
-            "layout", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectterminal", "davevo",
-            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        RMessageTool::make_msg_header("layout", RTopic::kEpLayoutLayoutsIdSelectterminal, "davevo",
+                                      "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
         text);
     push_msg_to_davevo(&msg);
 }
@@ -2462,12 +2459,12 @@ void RModeMgrBusinessV3::deliverLayouts()
         rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", m_layoutPush.data);
     // The envelope's header is made once; each message after takes only a
     // new id (delivery reads the envelope, nothing writes it).
-    if (m_layoutPush.header.endpoint == kCurrentTopic)
+    if (m_layoutPush.header.endpoint == RTopic::kEpLayoutLayoutsIdCurrent)
         m_layoutPush.header.id = RMessageTool::next_msg_id();
     else
         m_layoutPush.header =
-            RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
-                                          RMessage::eSchemaV1, RMessage::eActionUpdate);
+            RMessageTool::make_msg_header("conference", RTopic::kEpLayoutLayoutsIdCurrent, "davevo",
+                                          "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate);
     push_msg_to_davevo(&m_layoutPush);
 }
 
@@ -2499,9 +2496,8 @@ void RModeMgrBusinessV3::sendLayoutChanged_V2(int mode)
     }
     const std::string text = getLayoutByMode(mode);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header(
-            "conference", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects", "davevo",
-            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        RMessageTool::make_msg_header("conference", RTopic::kEpLayoutLayoutsIdRects, "davevo",
+                                      "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
         text);
     push_msg_to_davevo(&msg);
 }
@@ -2514,8 +2510,8 @@ void RModeMgrBusinessV3::sendFilterNoVideoChanged()
     slothjson::RFilterNoVideo_t filter;
     filter.isfilterNoVideo = c->isFilterNoVideo();
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference", "layouts:id:filter", "razuvoda", "rtcengine",
-                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
+        RMessageTool::make_msg_header("conference", RTopic::kLayoutsIdFilter, "razuvoda",
+                                      "rtcengine", RMessage::eSchemaV1, RMessage::eActionUpdate),
         encoded(filter));
     push_msg_to_davevo(&msg);
 }

@@ -12,6 +12,7 @@
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <memory>
@@ -152,7 +153,7 @@ void RRazUvodaComponent::clearCacheData()
 slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *request)
 {
     using RMessage::RMessageTool;
-    if (!request || request->header.endpoint != "v2:razuvoda:devices:videos:id")
+    if (!request || request->header.endpoint != RTopic::kVideosId)
         return presetReply(request);
     request->header.traces.push_back(getSignName());
     slothjson::RVideoReqParam_t asked;

@@ -15,6 +15,7 @@
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/engineport/RRtcRoomEngine.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <algorithm>
@@ -30,11 +31,6 @@ namespace {
 constexpr int kMicrophone = 1;
 constexpr int kSpeaker = 2;
 constexpr int kAdded = 0;
-
-const char kChange[] = "v2:razuvoda:devices:audios:id:change";
-const char kDefaultChange[] = "v2:razuvoda:devices:audios:id:defaultchange";
-const char kQualityChange[] = "v2:razuvoda:devices:audios:id:qualitychange";
-const char kVolumeChange[] = "v2:razuvoda:devices:audios:id:volumechange";
 
 // The engine's names are C strings of at most its device-name length.
 std::string bounded(const char *text)
@@ -198,7 +194,7 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
     notice.devname = id;
     notice.devtype = static_cast<int>(type);
     notice.state = static_cast<int>(state);
-    RRtcTermCallback::sendAsynRspMessage(kChange, json(notice), getSignName());
+    RRtcTermCallback::sendAsynRspMessage(RTopic::kAudiosChange, json(notice), getSignName());
     rtraceLog(2,
               "[RRtcAudioCallback::onAudioDeviceStateChanged end] : "
               "audioChangedInfo_t:{0}________________",
@@ -251,7 +247,7 @@ void RRtcAudioCallback::onAudioDefaultDeviceChanged(const char *deviceName,
     slothjson::RDevState_t notice;
     notice.devname = name;
     notice.devtype = static_cast<int>(type);
-    RRtcTermCallback::sendAsynRspMessage(kDefaultChange, json(notice), getSignName());
+    RRtcTermCallback::sendAsynRspMessage(RTopic::kAudiosDefaultChange, json(notice), getSignName());
     rtraceLog(2,
               "[RRtcAudioCallback::onAudioDefaultDeviceChanged end] : "
               "audioChangedInfo_t:{0}________________",
@@ -270,14 +266,14 @@ void RRtcAudioCallback::onAudioDeviceVolumeChanged(const char *deviceName,
     notice.volume = volume;
     rtraceLog(2, "RRtcAudioCallback::onAudioDeviceVolumeChanged {0} {1} {2}", notice.devname,
               notice.devtype, volume);
-    RRtcTermCallback::sendAsynRspMessage(kVolumeChange, json(notice), getSignName());
+    RRtcTermCallback::sendAsynRspMessage(RTopic::kAudiosVolumeChange, json(notice), getSignName());
 }
 
 void RRtcAudioCallback::onLocalAudioQualityStats(const VimoroRtc::AudioQualityObserver &stats)
 {
     slothjson::RSingleValue_int_t v;
     v.value = stats.quality_level;
-    RRtcTermCallback::sendAsynRspMessage(kQualityChange, json(v), getSignName());
+    RRtcTermCallback::sendAsynRspMessage(RTopic::kAudiosQualityChange, json(v), getSignName());
 }
 
 } // namespace RRtc

@@ -4,6 +4,7 @@
 #include "messages/RLives_Response_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {
@@ -49,7 +50,7 @@ bool RRtcLivesMgrBusiness::getLives(bool clear)
     std::string data;
     slothjson::dump_to_string(req, data);
     const auto msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("livelistplugin", "rrazuvoda:live:lives", "razuvoda",
+        RMessageTool::make_msg_header("livelistplugin", RTopic::kRrazuvodaLiveLives, "razuvoda",
                                       "livelistplugin", 0, 0),
         data);
     if (clear && cache())

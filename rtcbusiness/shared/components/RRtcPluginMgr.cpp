@@ -26,6 +26,7 @@
 #include "rtcbusiness/shared/components/RVideoDeviceConfig.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
@@ -359,7 +360,7 @@ void RRtcPluginMgr::RefulReqProcess()
     req.singleLogin = false;
     std::string data;
     slothjson::dump_to_string(req, data);
-    queueRequest("restfuls:passwordcheckconfig", data);
+    queueRequest(RTopic::kRestfulsPasswordcheckconfig, data);
 }
 
 namespace {
@@ -386,7 +387,7 @@ void RRtcPluginMgr::ReqEdgeList()
     }
     std::string data;
     slothjson::dump_to_string(gatewayRequest(getPublicCache(), std::string()), data);
-    queueRequest("restfuls:edgelist", data);
+    queueRequest(RTopic::kRestfulsEdgelist, data);
 }
 
 void RRtcPluginMgr::ReqGatWayList(std::string confId)
@@ -397,7 +398,7 @@ void RRtcPluginMgr::ReqGatWayList(std::string confId)
     }
     std::string data;
     slothjson::dump_to_string(gatewayRequest(getPublicCache(), confId), data);
-    queueRequest("restfuls:gatwaylist", data);
+    queueRequest(RTopic::kRestfulsGatwaylist, data);
 }
 
 void RRtcPluginMgr::ReqRefulVer(const std::string &address)

@@ -12,6 +12,7 @@
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 #include "rtcbusiness/shared/tables/RRtcRoomCache.h"
@@ -55,16 +56,17 @@ void RRtcTermComponent::ReqAudientList(uint64_t userId)
     slothjson::dump_to_string(list, data);
     queueAudienceRequest(
         audienceRestThread(ctrl, true),
-        RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "audiences", "razuvoda", "razuvoda", 0, 1),
-            data));
+        RMessageTool::make_msg(RMessageTool::make_msg_header("conference", RTopic::kAudienceList,
+                                                             "razuvoda", "razuvoda", 0, 1),
+                               data));
     std::string asking;
     slothjson::dump_to_string(slothjson::RAskForPresidiumStatusReq_t(), asking);
-    queueAudienceRequest(audienceRestThread(ctrl, false),
-                         RMessageTool::make_msg(RMessageTool::make_msg_header(
-                                                    "davevo", "audiences:id:askforpresidiumstatus",
-                                                    "razuvoda", "davevo", 0, 0),
-                                                asking));
+    queueAudienceRequest(
+        audienceRestThread(ctrl, false),
+        RMessageTool::make_msg(
+            RMessageTool::make_msg_header("davevo", RTopic::kAudienceIdAskforpresidiumstatus,
+                                          "razuvoda", "davevo", 0, 0),
+            asking));
 }
 
 } // namespace Zq::RRtc

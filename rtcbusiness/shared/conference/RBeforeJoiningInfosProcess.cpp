@@ -3,6 +3,7 @@
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -20,26 +21,26 @@ RBeforeJoiningInfosProcess::~RBeforeJoiningInfosProcess() = default;
 
 void RBeforeJoiningInfosProcess::init_endpoints()
 {
-    static const char *const topics[] = {"beforejoining:infos",
-                                         "beforejoining:rsdk:infos",
-                                         "beforejoining:rsdk:infos:adaptinfo",
-                                         "beforejoining:rsdk:infos:thridaudioid",
-                                         "beforejoining:other:infos",
-                                         "beforejoining:other:infos:davevod",
-                                         "beforejoining:other:infos:paastoken",
-                                         "beforejoining:other:infos:domain",
-                                         "beforejoining:other:infos:appid",
-                                         "beforejoining:other:infos:serverid",
-                                         "beforejoining:other:infos:nickname",
-                                         "beforejoining:other:infos:isstartvideo",
-                                         "beforejoining:other:infos:confpwd",
-                                         "beforejoining:other:infos:confname",
-                                         "beforejoining:other:infos:confid",
-                                         "beforejoining:other:infos:subject",
-                                         "beforejoining:other:infos:specialtype",
-                                         "beforejoining:restful:infos",
-                                         "beforejoining:restful:infos:timestamp",
-                                         "beforejoining:restful:conference:infos"};
+    static const char *const topics[] = {RTopic::kBeforejoiningInfos,
+                                         RTopic::kBeforejoiningRsdkInfos,
+                                         RTopic::kBeforejoiningRsdkInfosAdaptinfo,
+                                         RTopic::kBeforejoiningRsdkInfosThridaudioid,
+                                         RTopic::kBeforejoiningOtherInfos,
+                                         RTopic::kBeforejoiningOtherInfosDavevod,
+                                         RTopic::kBeforejoiningOtherInfosPaastoken,
+                                         RTopic::kBeforejoiningOtherInfosDomain,
+                                         RTopic::kBeforejoiningOtherInfosAppid,
+                                         RTopic::kBeforejoiningOtherInfosServerid,
+                                         RTopic::kBeforejoiningOtherInfosNickname,
+                                         RTopic::kBeforejoiningOtherInfosIsstartvideo,
+                                         RTopic::kBeforejoiningOtherInfosConfpwd,
+                                         RTopic::kBeforejoiningOtherInfosConfname,
+                                         RTopic::kBeforejoiningOtherInfosConfid,
+                                         RTopic::kBeforejoiningOtherInfosSubject,
+                                         RTopic::kBeforejoiningOtherInfosSpecialtype,
+                                         RTopic::kBeforejoiningRestfulInfos,
+                                         RTopic::kBeforejoiningRestfulInfosTimestamp,
+                                         RTopic::kBeforejoiningRestfulConferenceInfos};
     for (const char *topic : topics)
         add_can_process_endpoint(topic);
     static const char *const conference[] = {
@@ -49,12 +50,13 @@ void RBeforeJoiningInfosProcess::init_endpoints()
         "starttime",    "endtime",     "usertype",    "confstarttype",  "conftype",
         "mcaddr",       "relaymcaddr", "relayserver", "relaymcinfo",    "hasstarted"};
     for (const char *field : conference)
-        add_can_process_endpoint(std::string("beforejoining:restful:conference:infos:") + field);
+        add_can_process_endpoint(std::string(RTopic::kBeforejoiningRestfulConferenceInfos) + ":" +
+                                 field);
 }
 
 slothjson::RMessageResponse_t RBeforeJoiningInfosProcess::get(slothjson::RMessage_t *msg)
 {
-    if (msg && msg->header.endpoint == "beforejoining:infos")
+    if (msg && msg->header.endpoint == RTopic::kBeforejoiningInfos)
         return getBeforeJoiningInfos(msg);
     return RMessageTool::make_code_response(msg ? *msg : slothjson::RMessage_t(),
                                             RMessage::eNonSupport, std::string());
@@ -62,9 +64,9 @@ slothjson::RMessageResponse_t RBeforeJoiningInfosProcess::get(slothjson::RMessag
 
 slothjson::RMessageResponse_t RBeforeJoiningInfosProcess::update(slothjson::RMessage_t *msg)
 {
-    if (msg && msg->header.endpoint == "beforejoining:infos")
+    if (msg && msg->header.endpoint == RTopic::kBeforejoiningInfos)
         return setBeforeJoiningInfos(msg);
-    if (msg && msg->header.endpoint == "beforejoining:restful:infos")
+    if (msg && msg->header.endpoint == RTopic::kBeforejoiningRestfulInfos)
         return setRestfulInfos(msg);
     return RMessageTool::make_code_response(msg ? *msg : slothjson::RMessage_t(),
                                             RMessage::eNonSupport, std::string());

@@ -7,6 +7,7 @@
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 
@@ -34,8 +35,8 @@ slothjson::RMessageResponse_t nonsupport(const slothjson::RMessage_t &msg)
 bool chairsRequest(const slothjson::RMessage_t &msg)
 {
     return isOneOf(msg.header.endpoint,
-                   {"audiences:id:handup:master", "audiences:id:accepthandup:master"}) ||
-           (msg.header.endpoint == "audiences:id:askforpresidiumstatus" &&
+                   {RTopic::kAudienceIdHandupMaster, RTopic::kAudienceIdAccepthandupMaster}) ||
+           (msg.header.endpoint == RTopic::kAudienceIdAskforpresidiumstatus &&
             msg.header.action == RMessage::eActionUpdate);
 }
 
@@ -82,9 +83,9 @@ slothjson::RMessageResponse_t RRtcAudiencesProcess::get(slothjson::RMessage_t *m
     RRtcAudiencemgrbusiness *mgr = manager();
     if (!mgr)
         return nonsupport(req);
-    if (req.header.endpoint == "audiences")
+    if (req.header.endpoint == RTopic::kAudienceList)
         return mgr->getAudients(msg);
-    if (req.header.endpoint == "audiences:id:askforpresidiumstatus")
+    if (req.header.endpoint == RTopic::kAudienceIdAskforpresidiumstatus)
         return mgr->getAudientsAskStatus(msg);
     return nonsupport(req);
 }
@@ -93,11 +94,11 @@ slothjson::RMessageResponse_t RRtcAudiencesProcess::update(slothjson::RMessage_t
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
     const std::string &e = req.header.endpoint;
-    if (isOneOf(e, {"audiences:id:handup", "audiences:id:cancelhandup",
-                    "audiences:id:askforpresidiumstatus", "audiences:id:handup:master",
-                    "audiences:id:accepthandup:master"}))
+    if (isOneOf(e, {RTopic::kAudienceIdHandup, RTopic::kAudienceIdCancelhandup,
+                    RTopic::kAudienceIdAskforpresidiumstatus, RTopic::kAudienceIdHandupMaster,
+                    RTopic::kAudienceIdAccepthandupMaster}))
         return queue(req);
-    if (e == "audiences:id:layout:geometry") {
+    if (e == RTopic::kAudienceIdLayoutGeometry) {
         RRtcMasterControl *ctrl = masterControl();
         if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr) {
             slothjson::Lurmont_t layout;
@@ -113,9 +114,9 @@ slothjson::RMessageResponse_t RRtcAudiencesProcess::remove(slothjson::RMessage_t
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
     const std::string &e = req.header.endpoint;
-    if (e == "audiences:id:accepthandup:master")
+    if (e == RTopic::kAudienceIdAccepthandupMaster)
         return queue(req);
-    if (e == "audiences:id") {
+    if (e == RTopic::kAudienceId) {
         RRtcAudiencemgrbusiness *mgr = manager();
         return mgr ? mgr->AudienceLeave(msg) : nonsupport(req);
     }

@@ -198,7 +198,7 @@ void RRtcConfStateMgrBusiness::setConfActivity(int activity)
         return;
     c->updateConfActivity(activity);
     // The recipient is the user interface, as with every other state push.
-    pushState("conferences:id:states:activity", "davevo", "rtcengine", singleInt(activity));
+    pushState(RTopic::kConferencesIdStatesActivity, "davevo", "rtcengine", singleInt(activity));
 }
 
 void RRtcConfStateMgrBusiness::checkmySelfRole()
@@ -213,7 +213,7 @@ void RRtcConfStateMgrBusiness::checkmySelfRole()
         role |= 0x10;
     if (m_nSelfRole.exchange(role) == role)
         return;
-    pushState("conferences:id:states:role", "razuvoda", "rtcengine",
+    pushState(RTopic::kConferencesIdStatesRole, "razuvoda", "rtcengine",
               singleInt(static_cast<int>(role)));
 }
 
@@ -239,7 +239,7 @@ void RRtcConfStateMgrBusiness::setMySelf(std::uint32_t termId)
         return;
     if (c->updateConfTermIdByType(Zq::eTerminalType_Own, termId) != 0)
         return;
-    pushState("conferences:id:index:myself", "razuvoda", "rtcengine",
+    pushState(RTopic::kConferencesIdIndexMyself, "razuvoda", "rtcengine",
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
 }
 
@@ -259,7 +259,7 @@ bool RRtcConfStateMgrBusiness::setMaster(std::uint32_t termId, std::uint32_t *pr
         return false;
     if (c->updateConfTermIdByType(Zq::eTerminalType_Chair, termId) != 0)
         return false;
-    pushState("conferences:id:index:master", "razuvoda", "rtcengine",
+    pushState(RTopic::kConferencesIdIndexMaster, "razuvoda", "rtcengine",
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
     checkmySelfRole();
     return true;
@@ -345,7 +345,7 @@ void RRtcConfStateMgrBusiness::setLockId(const slothjson::RLockVideoOptions_t &o
     if (!c || sameLock(c->selectLockVideo(), options))
         return;
     c->updateLockVideo(options);
-    pushState("conferences:id:index:focus", "razuvoda", "rtcengine", encoded(options));
+    pushState(RTopic::kConferencesIdIndexFocus, "razuvoda", "rtcengine", encoded(options));
 }
 
 void RRtcConfStateMgrBusiness::setSpeackerId(std::uint32_t termId)
@@ -361,7 +361,7 @@ void RRtcConfStateMgrBusiness::setSpeackerId(std::uint32_t termId)
     if (c->updateConfTermIdByType(Zq::eTerminalType_Speaker, termId) != 0)
         return;
     setLayoutSpeakerId(termId);
-    pushState("conferences:id:index:speaker", "razuvoda", "rtcengine",
+    pushState(RTopic::kConferencesIdIndexSpeaker, "razuvoda", "rtcengine",
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
 }
 
@@ -388,12 +388,12 @@ void RRtcConfStateMgrBusiness::setRecordState(int state)
     record.recstate = state;
     if (c)
         record.display = c->selectCompanyInfoRsp().display;
-    pushState("conferences:id:states:record", "client", "razuvoda", encoded(record));
+    pushState(RTopic::kConferencesIdStatesRecord, "client", "razuvoda", encoded(record));
 }
 
 void RRtcConfStateMgrBusiness::setLiveState(const slothjson::RLiveInfo_t &info)
 {
-    pushState("conferences:id:states:live", "client", "razuvoda", encoded(info));
+    pushState(RTopic::kConferencesIdStatesLive, "client", "razuvoda", encoded(info));
 }
 
 void RRtcConfStateMgrBusiness::setProjectorId(std::uint32_t termId)
@@ -406,7 +406,7 @@ void RRtcConfStateMgrBusiness::setProjectorId(std::uint32_t termId)
         return;
     if (c->updateConfTermIdByType(Zq::eTerminalType_Sharer, termId) != 0)
         return;
-    pushState("conferences:id:index:sharer", "razuvoda", "rtcengine",
+    pushState(RTopic::kConferencesIdIndexSharer, "razuvoda", "rtcengine",
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
     checkmySelfRole();
 }
@@ -427,7 +427,7 @@ void RRtcConfStateMgrBusiness::setProjectorState(int state, bool force)
                        sharer == c->selectConfTermIdByType(Zq::eTerminalType_Own);
     std::string data = std::string("{\"isLocalShare\":") + (local ? "true" : "false") +
                        ",\"state\":" + keyValue(state, previous) + "}";
-    pushState("conferences:id:states:projector", "razuvoda", "rtcengine", data);
+    pushState(RTopic::kConferencesIdStatesProjector, "razuvoda", "rtcengine", data);
 }
 
 int RRtcConfStateMgrBusiness::getWaitMembers()
@@ -755,19 +755,19 @@ void RRtcConfStateMgrBusiness::makeconfEnterResult(int code, const std::string &
 {
     const std::string body = resultBody(code, code == RMessage::eNoError ? successDes : des);
     rtraceLog(2, "RRtcConfStateMgrBusiness::makeconfEnterResult:{0}", body);
-    pushState("action:conference:enter", "davevo", "razuvoda", body);
+    pushState(RTopic::kActionConferenceEnter, "davevo", "razuvoda", body);
 }
 
 void RRtcConfStateMgrBusiness::makeconfEnterWaitResult(int code, const std::string &des)
 {
-    pushState("action:conference:enterwait", "davevo", "razuvoda", resultBody(code, des));
+    pushState(RTopic::kActionConferenceEnterwait, "davevo", "razuvoda", resultBody(code, des));
 }
 
 void RRtcConfStateMgrBusiness::makeaudientconfEnterResult(int code, const std::string &des)
 {
     const std::string body = resultBody(code, des);
     rtraceLog(2, "RRtcConfStateMgrBusiness::makeaudientconfEnterResult:{0}", body);
-    pushState("conferences:id:audience", "davevo", "razuvoda", body);
+    pushState(RTopic::kConferencesIdAudience, "davevo", "razuvoda", body);
 }
 
 void RRtcConfStateMgrBusiness::rejoinConference()
@@ -789,8 +789,8 @@ void RRtcConfStateMgrBusiness::rejoinConference()
         // activity the failed attempt left behind must not refuse it.
         c->updateConfActivity(eRtcConfActivity_Idle);
         slothjson::RMessage_t again = RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "conferences:id:join", "razuvoda", "client",
-                                          RMessage::eSchemaV1, RMessage::eActionUpdate),
+            RMessageTool::make_msg_header("conference", RTopic::kConferencesIdJoin, "razuvoda",
+                                          "client", RMessage::eSchemaV1, RMessage::eActionUpdate),
             encoded(c->beforeJoiningInfos().otherinfos));
         const int attempt = c->selectCurrentReJoinCount();
         const slothjson::RMessageResponse_t queued = joinMeting(&again);
@@ -813,7 +813,7 @@ void RRtcConfStateMgrBusiness::rejoinConference()
 
 void RRtcConfStateMgrBusiness::pushmessage_enterRejoinConference(int attempt, int allowed)
 {
-    pushState("conferences:id:states:rejoin", "client", "razuvoda", keyValue(attempt, allowed));
+    pushState(RTopic::kConferencesIdStatesRejoin, "client", "razuvoda", keyValue(attempt, allowed));
 }
 
 void RRtcConfStateMgrBusiness::stopRejoinConference()
@@ -1090,7 +1090,7 @@ void RRtcConfStateMgrBusiness::updateConfMode(slothjson::RMessage_t *message)
     });
     if (!changed)
         return;
-    pushState("conferences:id:states:confmode", "davevo", "rtcengine", message->data);
+    pushState(RTopic::kConferencesIdStatesConfmode, "davevo", "rtcengine", message->data);
     notfiyMsg(RTopic::kRoomStatesConfMode, message->data);
 }
 

@@ -13,6 +13,7 @@
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <list>
@@ -220,30 +221,30 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::R
     // Reading the lists and the current devices is open.
     if (!get && !RMessageTool::from_user_or_window(*msg))
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
-    if (e == "action:device:audiosin")
+    if (e == RTopic::kActionDeviceAudiosin)
         return conf->audioDeviceNamesInput(msg);
-    if (e == "action:device:audiosout")
+    if (e == RTopic::kActionDeviceAudiosout)
         return conf->audioDeviceNamesOutput(msg);
-    if (e == "action:device:audiosin:id")
+    if (e == RTopic::kActionDeviceAudiosinId)
         return get ? conf->currentAudioDeviceInput(msg) : conf->changeCurrentAudioDeviceInput(msg);
-    if (e == "action:device:audiosout:id")
+    if (e == RTopic::kActionDeviceAudiosoutId)
         return get ? conf->currentAudioDeviceOutput(msg)
                    : conf->changeCurrentAudioDeviceOutput(msg);
-    if (e == "action:device:audiosin:id:volume")
+    if (e == RTopic::kActionDeviceAudiosinIdVolume)
         return get ? conf->currentAudioDeviceInputVolume(msg)
                    : conf->changeCurrentAudioDeviceInputVolume(msg);
-    if (e == "action:device:audiosout:id:volume")
+    if (e == RTopic::kActionDeviceAudiosoutIdVolume)
         return get ? conf->currentAudioDeviceOutputVolume(msg)
                    : conf->changeCurrentAudioDeviceOutputVolume(msg);
-    if (e == "action:device:speaktest")
+    if (e == RTopic::kActionDeviceSpeaktest)
         return conf->speakTest(msg);
-    if (e == "action:device:mictest")
+    if (e == RTopic::kActionDeviceMictest)
         return conf->micTest(msg);
-    if (e == "conferences:id:states:networkquality")
+    if (e == RTopic::kConferencesIdStatesNetworkquality)
         return conf->netWorkStatus(msg);
-    if (e == "action:device:cameras")
+    if (e == RTopic::kActionDeviceCameras)
         return conf->videoDeviceNamesList(msg);
-    if (e == "action:device:camerasstatus")
+    if (e == RTopic::kActionDeviceCamerasstatus)
         return get ? conf->getvideoDeviceStatus(msg) : conf->changevideoDeviceStatus(msg);
     return RMessageTool::nonsupport_result(*msg);
 }

@@ -188,7 +188,7 @@ RRtcConfStateMgrBusiness::updateRollCallStatus(slothjson::RMessage_t *msg)
     status.rollcalloption = options;
     c->updateRollCallStatus(status);
     if (status.rollcalloption.isrollcall)
-        pushState("conferences:id:rollcallstates:startup", "davevo", "razuvoda",
+        pushState(RTopic::kConferencesIdRollcallstatesStartup, "davevo", "razuvoda",
                   encodedRecord(c->selectRollCallStatus()));
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
@@ -205,7 +205,7 @@ RRtcConfStateMgrBusiness::updateRollCallState(slothjson::RMessage_t *msg)
     const bool wasRunning = c->selectRollCallStatus().rollcalloption.isrollcall;
     c->updateRollCallStatus(next);
     if (wasRunning != next.rollcalloption.isrollcall) {
-        pushState("conferences:id:rollcallstates:startup", "davevo", "razuvoda", msg->data);
+        pushState(RTopic::kConferencesIdRollcallstatesStartup, "davevo", "razuvoda", msg->data);
         notfiyMsg(RTopic::kRoomStatesRollCall, msg->data);
     }
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
@@ -227,7 +227,7 @@ RRtcConfStateMgrBusiness::updateRollCallTermInfo(slothjson::RMessage_t *msg)
         rtraceLog(2, "RRtcConfStateMgrBusiness::updateRollCallTermInfo::termId:{0}, nickname:{1}",
                   state.terId(), state.nickName());
         c->updateRollCallTermInfo(called);
-        pushState("conferences:id:rollcallstates:terminal", "davevo", "razuvoda",
+        pushState(RTopic::kConferencesIdRollcallstatesTerminal, "davevo", "razuvoda",
                   encodedRecord(c->selectRollCallStatus()));
         break;
     }
@@ -270,7 +270,7 @@ RRtcConfStateMgrBusiness::updateRollCallTermResult(slothjson::RMessage_t *msg)
         list->rollcallterms.push_back(called);
     }
     c->updateRollCallStatus(status);
-    pushState("conferences:id:rollcallstates:terminal:result", "davevo", "razuvoda", msg->data);
+    pushState(RTopic::kConferencesIdRollcallstatesTerminalResult, "davevo", "razuvoda", msg->data);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 
@@ -374,9 +374,9 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessa
     if (!conf)
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == "conferences:id:rollcallstates")
+    if (e == RTopic::kConferencesIdRollcallstates)
         return conf->updateRollCallStatus(msg);
-    if (e == "conferences:id:rollcallstates:startup") {
+    if (e == RTopic::kConferencesIdRollcallstatesStartup) {
         RRazUvodaCache *c = masterControl()->cache();
         const bool before = c && c->selectRollCallStatus().rollcalloption.isrollcall;
         slothjson::RRtcRollCallStateOption_t next;
@@ -389,9 +389,9 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::roll_call(slothjson::RMessa
                 modes->updateRollCallState(now);
         return answer;
     }
-    if (e == "conferences:id:rollcallstates:terminal")
+    if (e == RTopic::kConferencesIdRollcallstatesTerminal)
         return conf->updateRollCallTermInfo(msg);
-    if (e == "conferences:id:rollcallstates:terminal:result")
+    if (e == RTopic::kConferencesIdRollcallstatesTerminalResult)
         return conf->updateRollCallTermResult(msg);
     return conf->updateRollCallBroadcast(msg);
 }
@@ -403,13 +403,13 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::meeting_feature(slothjson::
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
     const bool get = msg->header.action == RMessage::eActionGet;
-    if (e == "conferences:id:states:aivideocfg")
+    if (e == RTopic::kConferencesIdStatesAivideocfg)
         return get ? conf->getAIVideoConfig(msg) : conf->updateAIVideoConfig(msg);
-    if (e == "conferences:id:init:states:aivideocfg")
+    if (e == RTopic::kConferencesIdInitStatesAivideocfg)
         return conf->initAIVideoConfig(msg);
-    if (e == "conferences:id:states:aistatus")
+    if (e == RTopic::kConferencesIdStatesAistatus)
         return conf->getAiStatus(msg);
-    if (e == "conferences:id:states:face:recognition:so")
+    if (e == RTopic::kConferencesIdStatesFaceRecognitionSo)
         return conf->updateFaceRecognition(msg);
     return get ? conf->getTableCards(msg) : conf->updateTableCards(msg);
 }

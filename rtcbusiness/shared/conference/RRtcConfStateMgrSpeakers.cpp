@@ -86,7 +86,7 @@ void RRtcConfStateMgrBusiness::setLockConfState(bool locked)
     body.value = locked;
     std::string data;
     slothjson::dump_to_string(body, data);
-    pushState("conferences:id:states:lockconf", "davevo", "rtcengine", data);
+    pushState(RTopic::kConferencesIdStatesLockconf, "davevo", "rtcengine", data);
     notfiyMsg(RTopic::kRoomStatesLockConf, data);
 }
 

@@ -15,6 +15,7 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcExtenderManager.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -55,7 +56,7 @@ slothjson::RMessage_t P::push_camera_status(bool on)
     slothjson::RSingleValue_bool_t value;
     value.value = on;
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header("conference", "action:device:cameras:id:status", "davevo",
+        RMessageTool::make_msg_header("conference", RTopic::kActionDeviceCamerasIdStatus, "davevo",
                                       "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
         json(value));
     postRequest(msg);

@@ -14,6 +14,7 @@
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <list>
@@ -58,12 +59,13 @@ RRtcConferenceCtrlProcess::~RRtcConferenceCtrlProcess() = default;
 
 void RRtcConferenceCtrlProcess::init_endpoints()
 {
-    for (const char *topic : {"conferences:id:ctrl:sendimmsg", "conferences:id:ctrl:sendftpmsg",
-                              "conferences:id:states:live", "conferences:id:states:record",
-                              "conferences:id:states:lockconf", "conferences:id:states:callwait",
-                              // Registered as well, so that the rejoin limits the conference
-                              // process passes on are taken here.
-                              "conferences:id:rejoin:info"})
+    for (const char *topic :
+         {RTopic::kConferencesIdCtrlSendimmsg, RTopic::kConferencesIdCtrlSendftpmsg,
+          RTopic::kConferencesIdStatesLive, RTopic::kConferencesIdStatesRecord,
+          RTopic::kConferencesIdStatesLockconf, RTopic::kConferencesIdStatesCallwait,
+          // Registered as well, so that the rejoin limits the conference
+          // process passes on are taken here.
+          RTopic::kConferencesIdRejoinInfo})
         add_can_process_endpoint(topic);
 }
 
@@ -84,20 +86,20 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::get(slothjson::RMessage
     if (!msg)
         return be_unable_to_process_result(slothjson::RMessage_t());
     const std::string &endpoint = msg->header.endpoint;
-    if (endpoint == "conferences:id:ctrl:sendimmsg")
+    if (endpoint == RTopic::kConferencesIdCtrlSendimmsg)
         return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
     // This library holds no audio manager yet.
-    if (endpoint == "action:device:audio:state")
+    if (endpoint == RTopic::kActionDeviceAudioState)
         return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
     // Nor a camera manager.
-    if (endpoint == "action:device:cameras:id:mirror")
+    if (endpoint == RTopic::kActionDeviceCamerasIdMirror)
         return RMessageTool::paramerror_result(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());
 }
 
 slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::remove(slothjson::RMessage_t *msg)
 {
-    if (msg && msg->header.endpoint == "conferences:id:ctrl:sendimmsg")
+    if (msg && msg->header.endpoint == RTopic::kConferencesIdCtrlSendimmsg)
         return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
     return be_unable_to_process_result(msg ? *msg : slothjson::RMessage_t());
 }
@@ -107,20 +109,20 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::update(slothjson::RMess
     if (!msg)
         return be_unable_to_process_result(slothjson::RMessage_t());
     const std::string &endpoint = msg->header.endpoint;
-    if (endpoint == "conferences:id:ctrl:sendimmsg")
+    if (endpoint == RTopic::kConferencesIdCtrlSendimmsg)
         return sendImMessage(msg);
-    if (endpoint == "conferences:id:rejoin:info")
+    if (endpoint == RTopic::kConferencesIdRejoinInfo)
         return rejoinInfo(msg);
-    if (endpoint == "conferences:id:ctrl:sendftpmsg")
+    if (endpoint == RTopic::kConferencesIdCtrlSendftpmsg)
         return sendFtpMessage(msg);
-    if (endpoint == "conferences:id:states:record")
+    if (endpoint == RTopic::kConferencesIdStatesRecord)
         return record(msg);
-    if (endpoint == "conferences:id:states:live")
+    if (endpoint == RTopic::kConferencesIdStatesLive)
         return live(msg);
     RRtcConfStateMgrBusiness *conf = masterControl() ? masterControl()->getConfMgr() : nullptr;
-    if (endpoint == "conferences:id:states:lockconf")
+    if (endpoint == RTopic::kConferencesIdStatesLockconf)
         return conf ? conf->updateLockConf(msg) : RMessageTool::nonsupport_result(*msg);
-    if (endpoint == "conferences:id:states:callwait")
+    if (endpoint == RTopic::kConferencesIdStatesCallwait)
         return conf ? conf->updateCallWait(msg) : RMessageTool::nonsupport_result(*msg);
     return be_unable_to_process_result(*msg);
 }

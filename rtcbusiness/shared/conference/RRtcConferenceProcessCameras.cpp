@@ -9,6 +9,7 @@
 #include "rtcbusiness/shared/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/shared/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <vector>
@@ -35,7 +36,7 @@ slothjson::RMessageResponse_t P::camera_topic(slothjson::RMessage_t *msg)
         return nonsupport(msg);
     // The preview's close is the idle terminal's; in a meeting the
     // conference's camera stays as it is.
-    if (msg->header.endpoint == "action:device:camera:id:close:preview") {
+    if (msg->header.endpoint == RTopic::kActionDeviceCameraIdClosePreview) {
         RRazUvodaCache *c = ctrl->cache();
         if (!c || c->selectConfActivity() != 0)
             return nonsupport(msg);

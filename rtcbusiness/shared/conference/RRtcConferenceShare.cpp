@@ -202,7 +202,7 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
     if (!c)
         return RMessageTool::paramerror_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == "conferences:id:states:applyshare") {
+    if (e == RTopic::kConferencesIdStatesApplyshare) {
         slothjson::RResult_t answer;
         if (!slothjson::load_from_string(msg->data, answer))
             return RMessageTool::paramerror_result(*msg);
@@ -229,7 +229,7 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         postRequest(*msg);
         return ok(*msg);
     }
-    if (e == "conferences:id:states:otherapplyshare") {
+    if (e == RTopic::kConferencesIdStatesOtherapplyshare) {
         slothjson::RSingleValue_int_t asking;
         if (!slothjson::load_from_string(msg->data, asking) || asking.value < 1)
             return RMessageTool::paramerror_result(*msg);
@@ -239,7 +239,7 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         postRequest(*msg);
         return ok(*msg);
     }
-    if (e == "conferences:id:states:othershare") {
+    if (e == RTopic::kConferencesIdStatesOthershare) {
         slothjson::ROtherTermShare_t share;
         if (!slothjson::load_from_string(msg->data, share) || share.termId < 1)
             return RMessageTool::paramerror_result(*msg);
@@ -260,7 +260,7 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         notifyShare(event);
         return ok(*msg);
     }
-    if (e == "conferences:id:states:otherstopshare") {
+    if (e == RTopic::kConferencesIdStatesOtherstopshare) {
         slothjson::RSingleValue_int_t stopped;
         if (!slothjson::load_from_string(msg->data, stopped))
             return RMessageTool::paramerror_result(*msg);
@@ -277,7 +277,7 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         }
         return ok(*msg);
     }
-    if (e == "conferences:id:states:casprojector") {
+    if (e == RTopic::kConferencesIdStatesCasprojector) {
         slothjson::RMessageKeyValueType_t change;
         if (!slothjson::load_from_string(msg->data, change))
             return RMessageTool::paramerror_result(*msg);

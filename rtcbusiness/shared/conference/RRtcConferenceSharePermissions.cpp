@@ -137,11 +137,11 @@ slothjson::RMessageResponse_t P::cascade_share_state(slothjson::RMessage_t *msg)
     if (!c)
         return RMessageTool::paramerror_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == "conferences:id:states:applyshare:to:pad") {
+    if (e == RTopic::kConferencesIdStatesApplyshareToPad) {
         postRequest(*msg);
         return ok(*msg);
     }
-    if (e == "conferences:id:states:casshare") {
+    if (e == RTopic::kConferencesIdStatesCasshare) {
         c->updateProjectorState(kSharing);
         postRequest(*msg);
         slothjson::ROtherTermShare_t share;
@@ -174,7 +174,7 @@ slothjson::RMessageResponse_t P::getMoreAudioFrameData(slothjson::RMessage_t *ms
     if (RRtcMasterControl *ctrl = masterControl())
         ctrl->push_msg(RMessageTool::make_msg(
             RMessageTool::make_msg_header("conference",
-                                          "conferences:id:states:sharevideoneedaudioframe",
+                                          RTopic::kConferencesIdStatesSharevideoneedaudioframe,
                                           "davevo", "razuvoda", RMessage::eSchemaV1, 0),
             std::string()));
     return ok(*msg);

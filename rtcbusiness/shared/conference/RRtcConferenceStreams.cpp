@@ -13,6 +13,7 @@
 #include "rtcbusiness/shared/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/shared/engineport/RRtcConferenceEngine.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {
@@ -41,7 +42,7 @@ slothjson::RMessageResponse_t P::stream_infos_switch(slothjson::RMessage_t *msg)
     slothjson::RSingleValue_int_t value;
     if (!c || !slothjson::load_from_string(msg->data, value))
         return RMessageTool::paramerror_result(*msg);
-    const bool receive = msg->header.endpoint == "conferences:id:infos:recvstreams";
+    const bool receive = msg->header.endpoint == RTopic::kConferencesIdInfosRecvstreams;
     if (receive && c->selectConfActivity() == 0)
         return RMessageTool::make_error_response(*msg, RMessage::eParamError, 1,
                                                  "not in conference", std::string());

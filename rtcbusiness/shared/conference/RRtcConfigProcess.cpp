@@ -4,6 +4,7 @@
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/shared/components/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <cstring>
 
@@ -28,25 +29,26 @@ struct Route
 // In order of lookup. The application settings answer on both their short
 // and their ":id" form: callers use either.
 const Route kRoutes[] = {
-    {"rrazuvoda:rapp:apps", &Mgr::getAppConfig, &Mgr::updateAppConfig, &Mgr::removeAppConfig},
-    {"rrazuvoda:rapp:apps:id", &Mgr::getAppConfig, &Mgr::updateAppConfig, &Mgr::removeAppConfig},
-    {"rrazuvoda:rapp:apps:id:login", &Mgr::getLoginConfig, &Mgr::updateLoginConfig,
+    {RTopic::kRrazuvodaRappApps, &Mgr::getAppConfig, &Mgr::updateAppConfig, &Mgr::removeAppConfig},
+    {RTopic::kRrazuvodaRappAppsId, &Mgr::getAppConfig, &Mgr::updateAppConfig,
+     &Mgr::removeAppConfig},
+    {RTopic::kRrazuvodaRappAppsIdLogin, &Mgr::getLoginConfig, &Mgr::updateLoginConfig,
      &Mgr::removeLoginConfig},
-    {"rrazuvoda:rapp:apps:id:invite", &Mgr::getInviteConfig, &Mgr::updateInviteConfig,
+    {RTopic::kRrazuvodaRappAppsIdInvite, &Mgr::getInviteConfig, &Mgr::updateInviteConfig,
      &Mgr::removeInviteConfig},
-    {"rrazuvoda:rapp:apps:id:ftp", &Mgr::getFtpConfig, &Mgr::updateFtpConfig,
+    {RTopic::kRrazuvodaRappAppsIdFtp, &Mgr::getFtpConfig, &Mgr::updateFtpConfig,
      &Mgr::removeFtpConfig},
-    {"rrazuvoda:rapp:apps:id:meet", &Mgr::getMeetConfig, &Mgr::updateMeetConfig,
+    {RTopic::kRrazuvodaRappAppsIdMeet, &Mgr::getMeetConfig, &Mgr::updateMeetConfig,
      &Mgr::removeMeetConfig},
-    {"rrazuvoda:rapp:ftps", &Mgr::getFtpServerConfig, &Mgr::updateFtpServerConfig,
+    {RTopic::kRrazuvodaRappFtps, &Mgr::getFtpServerConfig, &Mgr::updateFtpServerConfig,
      &Mgr::removeFtpServerConfig},
-    {"rrazuvoda:rapp:config:groups", &Mgr::getGroupsConfig, nullptr, nullptr},
-    {"rrazuvoda:rapp:config:groups:id", &Mgr::getGroupConfigById, nullptr, nullptr},
-    {"rrazuvoda:rapp:config:groups:id:modules", &Mgr::getModulesConfig, nullptr, nullptr},
-    {"rrazuvoda:rapp:config:groups:id:modules:id", &Mgr::getModuleConfigById, nullptr, nullptr},
-    {"rrazuvoda:rapp:config:groups:id:modules:id:props", &Mgr::getModuleProps,
+    {RTopic::kRrazuvodaRappConfigGroups, &Mgr::getGroupsConfig, nullptr, nullptr},
+    {RTopic::kRrazuvodaRappConfigGroupsId, &Mgr::getGroupConfigById, nullptr, nullptr},
+    {RTopic::kRrazuvodaRappConfigGroupsIdModules, &Mgr::getModulesConfig, nullptr, nullptr},
+    {RTopic::kRrazuvodaRappConfigGroupsIdModulesId, &Mgr::getModuleConfigById, nullptr, nullptr},
+    {RTopic::kRrazuvodaRappConfigGroupsIdModulesIdProps, &Mgr::getModuleProps,
      &Mgr::updateModuleProps, nullptr},
-    {"rrazuvoda:rapp:config:groups:id:idmodules:id:props:id", &Mgr::getModulePropsById,
+    {RTopic::kRrazuvodaRappConfigGroupsIdIdmodulesIdPropsId, &Mgr::getModulePropsById,
      static_cast<Writer>(&Mgr::updateModulePropsById), nullptr},
 };
 

@@ -20,6 +20,7 @@
 #include "rtcbusiness/shared/engineport/RRtcEnginePort.h"
 #include "rtcbusiness/shared/hub/RMessageProcess.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -249,7 +250,8 @@ void RRtcGroupMgrBusiness::setMySelf(std::uint32_t termId)
     std::string data;
     slothjson::dump_to_string(body, data);
     const slothjson::RMessage_t push = RMessageTool::make_msg(
-        RMessageTool::make_conference_msg_header("conferences:id:index:myself", "rtcengine"), data);
+        RMessageTool::make_conference_msg_header(RTopic::kConferencesIdIndexMyself, "rtcengine"),
+        data);
     push_msg_to_davevo(&push);
 }
 

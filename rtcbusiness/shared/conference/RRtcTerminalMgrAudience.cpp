@@ -9,6 +9,7 @@
 #include "rtcbusiness/shared/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/shared/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 #include "rtcbusiness/shared/rest/RRtcMeetingRestful.h"
@@ -54,10 +55,11 @@ void RRtcTerminalMgrBusiness::makeconfEnterAskAudientList(std::uint32_t termId)
     req.terId = std::to_string(termId);
     std::string data;
     slothjson::dump_to_string(req, data);
-    queueOn(audienceRestThread(masterCtrl(), true),
-            RMessageTool::make_msg(RMessageTool::make_msg_header("conference", "audiences",
-                                                                 "razuvoda", "razuvoda", 0, 1),
-                                   data));
+    queueOn(
+        audienceRestThread(masterCtrl(), true),
+        RMessageTool::make_msg(RMessageTool::make_msg_header("conference", RTopic::kAudienceList,
+                                                             "razuvoda", "razuvoda", 0, 1),
+                               data));
 }
 
 void RRtcTerminalMgrBusiness::get_AskForPresidiumStatus()
@@ -66,7 +68,7 @@ void RRtcTerminalMgrBusiness::get_AskForPresidiumStatus()
     slothjson::dump_to_string(slothjson::RAskForPresidiumStatusReq_t(), data);
     queueOn(audienceRestThread(masterCtrl(), false),
             RMessageTool::make_msg(
-                RMessageTool::make_msg_header("davevo", "audiences:id:askforpresidiumstatus",
+                RMessageTool::make_msg_header("davevo", RTopic::kAudienceIdAskforpresidiumstatus,
                                               "razuvoda", "davevo", 0, 0),
                 data));
 }

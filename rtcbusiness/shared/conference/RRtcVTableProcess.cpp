@@ -5,6 +5,7 @@
 #include "messages/RVideoSelecteds_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -82,8 +83,8 @@ RRtcVTableProcess::~RRtcVTableProcess() = default;
 
 void RRtcVTableProcess::init_endpoints()
 {
-    add_can_process_endpoint("conferences:id:vtable:modeselects");
-    add_can_process_endpoint("conferences:id:vtable:realselects");
+    add_can_process_endpoint(RTopic::kConferencesIdVtableModeselects);
+    add_can_process_endpoint(RTopic::kConferencesIdVtableRealselects);
 }
 
 slothjson::RMessageResponse_t RRtcVTableProcess::get(slothjson::RMessage_t *msg)
@@ -91,7 +92,7 @@ slothjson::RMessageResponse_t RRtcVTableProcess::get(slothjson::RMessage_t *msg)
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     std::string text;
-    if (msg && c && req.header.endpoint == "conferences:id:vtable:modeselects") {
+    if (msg && c && req.header.endpoint == RTopic::kConferencesIdVtableModeselects) {
         slothjson::RSingleValue_int_t mode;
         if (!slothjson::load_from_string(req.data, mode))
             return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
@@ -99,7 +100,7 @@ slothjson::RMessageResponse_t RRtcVTableProcess::get(slothjson::RMessage_t *msg)
             mode.value, c->selecteds(static_cast<Zq::eRtcMode>(mode.value))));
         return RMessageTool::make_code_response(req, RMessage::eNoError, text);
     }
-    if (msg && c && req.header.endpoint == "conferences:id:vtable:realselects") {
+    if (msg && c && req.header.endpoint == RTopic::kConferencesIdVtableRealselects) {
         text = encodedAll(RRtcJsonAdapter::make_json_t_from_r_type(c->selecteds()));
         return RMessageTool::make_code_response(req, RMessage::eNoError, text);
     }

@@ -4,6 +4,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq {
@@ -24,9 +25,9 @@ slothjson::RMessageResponse_t RMsgAppProcess::get(slothjson::RMessage_t *msg)
     if (!ctrl || !ctrl->getLoginMgrBusiness() || !c)
         return RMessageTool::nonsupport_result(*msg);
     slothjson::RSingleValue_bool_t value;
-    if (msg->header.endpoint == "app:cmd:loginhomepage")
+    if (msg->header.endpoint == RTopic::kAppCmdLoginhomepage)
         value.value = c->selectRestfulLoginRsp().iscmdloadhomepage != 0;
-    else if (msg->header.endpoint == "endpoint:ws:status:heart:error")
+    else if (msg->header.endpoint == RTopic::kEndpointWsStatusHeartError)
         value.value = c->selectWSState();
     else
         return RMessageTool::nonsupport_result(*msg);
@@ -44,14 +45,14 @@ slothjson::RMessageResponse_t RMsgAppProcess::update(slothjson::RMessage_t *msg)
     if (!login)
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:loginlogin") {
+    if (e == RTopic::kRrazuvodaRappLoginLoginlogin) {
         login->loginIn(msg);
-    } else if (e == "homepage:quit") {
+    } else if (e == RTopic::kHomepageQuit) {
         login->disConnectWs();
         login->cleancatcheterminal();
         if (msg->header.from == "systemsettingplugin")
             ctrl->push_msg(*msg);
-    } else if (e == "app:state") {
+    } else if (e == RTopic::kAppState) {
         return login->updateAppState(msg);
     } else {
         return RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());

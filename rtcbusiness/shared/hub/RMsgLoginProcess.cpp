@@ -3,6 +3,7 @@
 #include "messages/RSingleValue_string_t.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq {
@@ -40,12 +41,12 @@ slothjson::RMessageResponse_t RMsgLoginProcess::get(slothjson::RMessage_t *msg)
     if (!login)
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:logindomain")
+    if (e == RTopic::kRrazuvodaRappLoginLogindomain)
         return RMessageTool::make_code_response(*msg, RMessage::eNoError, login->getDomain());
-    if (e == "rrazuvoda:rapp:login:serveraddress")
+    if (e == RTopic::kRrazuvodaRappLoginServeraddress)
         return RMessageTool::make_code_response(*msg, RMessage::eNoError,
                                                 login->getServerAddress());
-    if (e == "rrazuvoda:rapp:login:options")
+    if (e == RTopic::kRrazuvodaRappLoginOptions)
         return login->getUserOptions(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
@@ -63,29 +64,29 @@ slothjson::RMessageResponse_t RMsgLoginProcess::update(slothjson::RMessage_t *ms
         *msg, RMessage::eNoError, RMessageTool::without_secrets(msg->data));
     const slothjson::RMessageResponse_t unable =
         RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());
-    if (e == "rrazuvoda:rapp:login:checkversion") {
+    if (e == RTopic::kRrazuvodaRappLoginCheckversion) {
         login->checkVersion(msg);
-    } else if (e == "rrazuvoda:rapp:login:updateconfig") {
+    } else if (e == RTopic::kRrazuvodaRappLoginUpdateconfig) {
         login->updateConfig(msg);
-    } else if (e == "rrazuvoda:rapp:login:checkcertcode") {
+    } else if (e == RTopic::kRrazuvodaRappLoginCheckcertcode) {
         login->checkCertCode(msg);
-    } else if (e == "rrazuvoda:rapp:login:loginlogin") {
+    } else if (e == RTopic::kRrazuvodaRappLoginLoginlogin) {
         login->loginIn(msg);
-    } else if (e == "rrazuvoda:rapp:login:options") {
+    } else if (e == RTopic::kRrazuvodaRappLoginOptions) {
         if (!login->updateUserOptions(msg->data))
             return unable;
         login->getConferenceList(true);
         login->getRosters(true);
         login->getTermitList();
         login->getLives(true);
-    } else if (e == "rrazuvoda:rapp:login:connectwsserver") {
+    } else if (e == RTopic::kRrazuvodaRappLoginConnectwsserver) {
         // The push login's own address and login first, as the router's
         // login process takes them; without data the kept address.
         if (msg->data.empty())
             login->ConnectWs();
         else
             login->ConnectWs(msg->data);
-    } else if (e == "rrazuvoda:rapp:login:wsserver") {
+    } else if (e == RTopic::kRrazuvodaRappLoginWsserver) {
         slothjson::RSingleValue_string_t address;
         RRazUvodaCache *c = ctrl->cache();
         if (!c || !slothjson::load_from_string(msg->data, address))
@@ -103,7 +104,7 @@ slothjson::RMessageResponse_t RMsgLoginProcess::remove(slothjson::RMessage_t *ms
         return RMessageTool::nonsupport_result(slothjson::RMessage_t());
     RRtcLoginManagerSeam *login =
         masterControl() ? masterControl()->getLoginMgrBusiness() : nullptr;
-    if (!login || msg->header.endpoint != "rrazuvoda:rapp:login:options")
+    if (!login || msg->header.endpoint != RTopic::kRrazuvodaRappLoginOptions)
         return RMessageTool::nonsupport_result(*msg);
     login->deleteUserOptions(msg->data);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError,

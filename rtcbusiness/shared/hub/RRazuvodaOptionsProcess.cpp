@@ -4,6 +4,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <rapidjson/document.h>
@@ -15,25 +16,20 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char kSelectVideo[] = "rrazuvoda:options:selectvideo";
-const char kPollDuration[] = "rrazuvoda:options:selectvideo:pollduration";
-const char kBindVersion[] = "rrazuvoda:options:selectvideo:rrectbindfuncversion";
-const char kControlbar[] = "rrazuvoda:options:davevo:primyscreen:controlbar:";
-const char kTitlebar[] = "rrazuvoda:options:davevo:primyscreen:titlebar:";
-const char kCmd[] = "rrazuvoda:options:cmd";
-
 enum class Topic { SelectVideo, Controlbar, Titlebar, Cmd, Other };
 
 Topic topicOf(const std::string &endpoint)
 {
     using RMessage::RMessageProcess;
-    if (RMessageProcess::isequal_endpoint(endpoint, kSelectVideo))
+    if (RMessageProcess::isequal_endpoint(endpoint, RTopic::kRrazuvodaOptionsSelectvideo))
         return Topic::SelectVideo;
-    if (RMessageProcess::isequal_endpoint(endpoint, kControlbar))
+    if (RMessageProcess::isequal_endpoint(endpoint,
+                                          RTopic::kRrazuvodaOptionsDavevoPrimyscreenControlbar))
         return Topic::Controlbar;
-    if (RMessageProcess::isequal_endpoint(endpoint, kTitlebar))
+    if (RMessageProcess::isequal_endpoint(endpoint,
+                                          RTopic::kRrazuvodaOptionsDavevoPrimyscreenTitlebar))
         return Topic::Titlebar;
-    if (RMessageProcess::isequal_endpoint(endpoint, kCmd))
+    if (RMessageProcess::isequal_endpoint(endpoint, RTopic::kRrazuvodaOptionsCmd))
         return Topic::Cmd;
     return Topic::Other;
 }
@@ -61,7 +57,10 @@ RRazuvodaOptionsProcess::~RRazuvodaOptionsProcess() = default;
 void RRazuvodaOptionsProcess::init_endpoints()
 {
     set_can_process_endpoints(
-        {kSelectVideo, kPollDuration, kBindVersion, kControlbar, kTitlebar, kCmd});
+        {RTopic::kRrazuvodaOptionsSelectvideo, RTopic::kRrazuvodaOptionsSelectvideoPollduration,
+         RTopic::kRrazuvodaOptionsSelectvideoRrectbindfuncversion,
+         RTopic::kRrazuvodaOptionsDavevoPrimyscreenControlbar,
+         RTopic::kRrazuvodaOptionsDavevoPrimyscreenTitlebar, RTopic::kRrazuvodaOptionsCmd});
 }
 
 slothjson::RMessageResponse_t RRazuvodaOptionsProcess::get(slothjson::RMessage_t *msg)

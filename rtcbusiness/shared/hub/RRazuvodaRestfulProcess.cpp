@@ -8,6 +8,7 @@
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
@@ -37,23 +38,26 @@ struct BusinessRow
 
 // "update" topics answered by one operation of the REST business.
 const BusinessRow kUpdateRows[] = {
-    {"restfuls:domains", &RRazUvodaRestfulBusiness::update_domains},
-    {"restfuls:domains:login", &RRazUvodaRestfulBusiness::update_domains_login},
-    {"restfuls:rejoinmeeting", &RRazUvodaRestfulBusiness::update_rejoinmeeting},
-    {"restfuls:getversion", &RRazUvodaRestfulBusiness::update_domains},
-    {"restfuls:getversion:asynchronous", &RRazUvodaRestfulBusiness::update_domains},
-    {"restfuls:domains:login:asynchronous", &RRazUvodaRestfulBusiness::update_domains_login},
-    {"restfuls:modifyuser", &RRazUvodaRestfulBusiness::update_modifyuserinfo},
-    {"restfuls:resetpassword", &RRazUvodaRestfulBusiness::update_resetpassword},
-    {"restfuls:liveurl", &RRazUvodaRestfulBusiness::get_live_url},
-    {"restfuls:conferencepwd", &RRazUvodaRestfulBusiness::update_conferencehaspws},
-    {"restfuls:inviteonline", &RRazUvodaRestfulBusiness::update_inviteonline},
-    {"restfuls:nameplaturl", &RRazUvodaRestfulBusiness::get_NamePlatUrl},
-    {"restfuls:conferences:update", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
-    {"restfuls:conferences:update:scheduling", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
-    {"restfuls:conferences:update:asynchronous", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
-    {"restfuls:confnoticesubscribe", &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
-    {"restfuls:confnoticeunsubscribe", &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
+    {RTopic::kRestfulsDomains, &RRazUvodaRestfulBusiness::update_domains},
+    {RTopic::kRestfulsDomainsLogin, &RRazUvodaRestfulBusiness::update_domains_login},
+    {RTopic::kRestfulsRejoinmeeting, &RRazUvodaRestfulBusiness::update_rejoinmeeting},
+    {RTopic::kRestfulsGetversion, &RRazUvodaRestfulBusiness::update_domains},
+    {RTopic::kRestfulsGetversionAsynchronous, &RRazUvodaRestfulBusiness::update_domains},
+    {RTopic::kRestfulsDomainsLoginAsynchronous, &RRazUvodaRestfulBusiness::update_domains_login},
+    {RTopic::kRestfulsModifyuser, &RRazUvodaRestfulBusiness::update_modifyuserinfo},
+    {RTopic::kRestfulsResetpassword, &RRazUvodaRestfulBusiness::update_resetpassword},
+    {RTopic::kRestfulsLiveurl, &RRazUvodaRestfulBusiness::get_live_url},
+    {RTopic::kRestfulsConferencepwd, &RRazUvodaRestfulBusiness::update_conferencehaspws},
+    {RTopic::kRestfulsInviteonline, &RRazUvodaRestfulBusiness::update_inviteonline},
+    {RTopic::kRestfulsNameplaturl, &RRazUvodaRestfulBusiness::get_NamePlatUrl},
+    {RTopic::kRestfulsConferencesUpdate, &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {RTopic::kRestfulsConferencesUpdateScheduling,
+     &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {RTopic::kRestfulsConferencesUpdateAsynchronous,
+     &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {RTopic::kRestfulsConfnoticesubscribe, &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
+    {RTopic::kRestfulsConfnoticeunsubscribe,
+     &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
 };
 
 // Drops the members whose key names a secret (token, secret key, password
@@ -142,43 +146,43 @@ RRazuvodaRestfulProcess::~RRazuvodaRestfulProcess() = default;
 
 void RRazuvodaRestfulProcess::init_endpoints()
 {
-    set_can_process_endpoints({"restfuls:meetingdavevoinfo",
-                               "restfuls:conferences:personalinfo",
-                               "restfuls:passwordcheckconfig",
-                               "restfuls:systemconfig",
-                               "app:cmd:loginhomepage",
-                               "restfuls:dialupaudiovideocapabilitys",
-                               "restfuls:domains",
-                               "restfuls:domains:login",
-                               "restfuls:nameplaturl",
-                               "restfuls:login",
-                               "app:cmd:joinmeeting",
-                               "restfuls:modifyuser",
-                               "restfuls:resetpassword",
-                               "restfuls:startmeeting",
-                               "restfuls:joinmeeting",
-                               "restfuls:rejoinmeeting",
-                               "restfuls:conferencepwd",
-                               "restfuls:getversion",
-                               "restfuls:inviteonline",
-                               "restfuls:conferences:update",
-                               "restfuls:conferences:update:scheduling",
-                               "restfuls:conferences:update:asynchronous",
-                               "restfuls:getversion:asynchronous",
-                               "restfuls:domains:login:asynchronous",
-                               "restfuls:v2:getversion",
+    set_can_process_endpoints({RTopic::kRestfulsMeetingdavevoinfo,
+                               RTopic::kRestfulsConferencesPersonalinfo,
+                               RTopic::kRestfulsPasswordcheckconfig,
+                               RTopic::kRestfulsSystemconfig,
+                               RTopic::kAppCmdLoginhomepage,
+                               RTopic::kRestfulsDialupaudiovideocapabilitys,
+                               RTopic::kRestfulsDomains,
+                               RTopic::kRestfulsDomainsLogin,
+                               RTopic::kRestfulsNameplaturl,
+                               RTopic::kRestfulsLogin,
+                               RTopic::kAppCmdJoinmeeting,
+                               RTopic::kRestfulsModifyuser,
+                               RTopic::kRestfulsResetpassword,
+                               RTopic::kRestfulsStartmeeting,
+                               RTopic::kRestfulsJoinmeeting,
+                               RTopic::kRestfulsRejoinmeeting,
+                               RTopic::kRestfulsConferencepwd,
+                               RTopic::kRestfulsGetversion,
+                               RTopic::kRestfulsInviteonline,
+                               RTopic::kRestfulsConferencesUpdate,
+                               RTopic::kRestfulsConferencesUpdateScheduling,
+                               RTopic::kRestfulsConferencesUpdateAsynchronous,
+                               RTopic::kRestfulsGetversionAsynchronous,
+                               RTopic::kRestfulsDomainsLoginAsynchronous,
+                               RTopic::kRestfulsV2Getversion,
 
-                               "rrazuvoda:watermark:watermarks",
-                               "restfuls:confnoticesubscribe",
-                               "restfuls:confnoticeunsubscribe",
-                               "restfuls:v2:modifyuser",
-                               "restfuls:v2:resetpassword",
-                               "restfuls:v2:startmeeting",
-                               "restfuls:v2:joinmeeting",
-                               "restfuls:v3:getversion",
-                               "restfuls:v3:modifyuser",
-                               "restfuls:v3:resetpassword",
-                               "restfuls:v3:startmeeting"});
+                               RTopic::kRrazuvodaWatermarkWatermarks,
+                               RTopic::kRestfulsConfnoticesubscribe,
+                               RTopic::kRestfulsConfnoticeunsubscribe,
+                               RTopic::kRestfulsV2Modifyuser,
+                               RTopic::kRestfulsV2Resetpassword,
+                               RTopic::kRestfulsV2Startmeeting,
+                               RTopic::kRestfulsV2Joinmeeting,
+                               RTopic::kRestfulsV3Getversion,
+                               RTopic::kRestfulsV3Modifyuser,
+                               RTopic::kRestfulsV3Resetpassword,
+                               RTopic::kRestfulsV3Startmeeting});
 }
 
 bool RRazuvodaRestfulProcess::queue(const RMessage_t &msg)
@@ -222,15 +226,15 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
 {
     const std::string &ep = msg->header.endpoint;
     RRazUvodaRestfulBusiness *b = m_wiring.business;
-    if (ep == "restfuls:meetingdavevoinfo" && b)
+    if (ep == RTopic::kRestfulsMeetingdavevoinfo && b)
         return b->get_meetingdavevoinfo(msg);
-    if (ep == "restfuls:passwordcheckconfig" && b)
+    if (ep == RTopic::kRestfulsPasswordcheckconfig && b)
         return b->get_passwordCheckConfig(msg);
-    if (ep == "restfuls:systemconfig" && b)
+    if (ep == RTopic::kRestfulsSystemconfig && b)
         return b->get_systemConfig(msg);
-    if (ep == "restfuls:conferences:personalinfo" && b)
+    if (ep == RTopic::kRestfulsConferencesPersonalinfo && b)
         return b->get_persoanlConferenceInfo(msg);
-    if (ep == "app:cmd:loginhomepage") {
+    if (ep == RTopic::kAppCmdLoginhomepage) {
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
         slothjson::RSingleValue_bool_t value;
         value.value = c && c->selectRestfulLoginRsp().iscmdloadhomepage != 0;
@@ -238,7 +242,7 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         slothjson::dump_to_string(value, copy.data);
         return RMessageTool::noerror_result(copy);
     }
-    if (ep == "restfuls:dialupaudiovideocapabilitys") {
+    if (ep == RTopic::kRestfulsDialupaudiovideocapabilitys) {
         // The REST thread needs the token; the answer goes back over the bus
         // to whoever listens, and must not.
         queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg);
@@ -257,18 +261,18 @@ RMessageResponse_t RRazuvodaRestfulProcess::update(RMessage_t *msg)
     for (const BusinessRow &row : kUpdateRows)
         if (ep == row.endpoint)
             return b ? (b->*row.op)(msg) : RMessageTool::nonsupport_result(*msg);
-    if (ep == "restfuls:login")
+    if (ep == RTopic::kRestfulsLogin)
         return login(msg);
-    if (ep == "app:cmd:joinmeeting")
+    if (ep == RTopic::kAppCmdJoinmeeting)
         return managerCall("updateAppLinkJoinMeeting", msg);
-    if (ep == "app:cmd:loginhomepage")
+    if (ep == RTopic::kAppCmdLoginhomepage)
         return loginHomePage(msg);
-    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting")
+    if (ep == RTopic::kRestfulsStartmeeting || ep == RTopic::kRestfulsJoinmeeting)
         return queuedUpdate(*msg, queue(*msg));
-    if (ep == "rrazuvoda:watermark:watermarks")
+    if (ep == RTopic::kRrazuvodaWatermarkWatermarks)
         return queuedUpdate(
             *msg, queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg));
-    if (ep == "restfuls:v2:getversion") {
+    if (ep == RTopic::kRestfulsV2Getversion) {
         slothjson::RCheckVersion_t version;
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
         if (c && slothjson::load_from_string(msg->data, version))

@@ -1,6 +1,7 @@
 #include "rtcbusiness/shared/hub/RRtcDeviceProcess.h"
 
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq {
@@ -8,9 +9,7 @@ namespace RRtc {
 
 using RMessage::RMessageTool;
 
-namespace {
-const char kAudioState[] = "action:device:audio:state";
-} // namespace
+namespace {} // namespace
 
 RRtcDeviceProcess::RRtcDeviceProcess(RRtcMasterControl *ctrl)
     : RRtcRoutedProcess(ctrl, "RRtcDeviceProcess")
@@ -24,9 +23,9 @@ slothjson::RMessageResponse_t RRtcDeviceProcess::get(slothjson::RMessage_t *msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     RRtcAudioManagerSeam *audio =
         masterControl() ? masterControl()->audiosManagerBusiness() : nullptr;
-    if (!audio || msg->header.endpoint == "action:device:cameras:notify")
+    if (!audio || msg->header.endpoint == RTopic::kActionDeviceCamerasNotify)
         return RMessageTool::nonsupport_result(*msg);
-    if (msg->header.endpoint == kAudioState)
+    if (msg->header.endpoint == RTopic::kActionDeviceAudioState)
         return audio->getAudioState(msg);
     return audio->get(msg);
 }
@@ -37,8 +36,8 @@ slothjson::RMessageResponse_t RRtcDeviceProcess::update(slothjson::RMessage_t *m
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     RRtcAudioManagerSeam *audio =
         masterControl() ? masterControl()->audiosManagerBusiness() : nullptr;
-    if (!audio || msg->header.endpoint == "action:device:cameras:notify" ||
-        msg->header.endpoint == kAudioState)
+    if (!audio || msg->header.endpoint == RTopic::kActionDeviceCamerasNotify ||
+        msg->header.endpoint == RTopic::kActionDeviceAudioState)
         return RMessageTool::nonsupport_result(*msg);
     return audio->update(msg);
 }

@@ -9,6 +9,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <algorithm>
@@ -25,14 +26,12 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char kInitTopic[] = "zq:rmessage:endpoint:razuvoda:extender:init";
-
 slothjson::RMessageHeader_t fixedHeader()
 {
     slothjson::RMessageHeader_t h;
     h.id = 0;
     h.sign = "conference";
-    h.endpoint = kInitTopic;
+    h.endpoint = RTopic::kEpExtenderInit;
     h.to = "extender4k";
     h.from = "client:7A";
     h.schema = 0;
@@ -241,7 +240,7 @@ slothjson::RMessageResponse_t RRtcExtenderManager::heartBeat(slothjson::RMessage
 slothjson::RMessageResponse_t RRtcExtenderManager::getInfo(slothjson::RMessage_t *)
 {
     slothjson::RMessageResponse_t response;
-    response.header.endpoint = "zq:rmessage:endpoint:razuvoda:extender:getinfo";
+    response.header.endpoint = RTopic::kEpExtenderGetinfo;
     response.header.from = "client:7A";
     response.header.action = 1;
     slothjson::RExtenderInfo_t info;
@@ -406,9 +405,8 @@ void RRtcExtenderManager::sendExtenderChanged(int uid)
         slothjson::dump_to_string(modes->selectScreenById(uid), data);
     rtraceLog(2, "RRtcExtenderManager::sendExtenderChanged:data:{0}", data);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
-        RMessageTool::make_msg_header(
-            "conference", "zq:rmessage:endpoint:razuvoda:extender:changemodeid", "davevo",
-            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        RMessageTool::make_msg_header("conference", RTopic::kEpExtenderChangemodeid, "davevo",
+                                      "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
         data);
     push_msg_to_davevo(&msg);
 }

@@ -18,12 +18,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char kGroups[] = "groups";
-const char kGroupsId[] = "groups:id";
-const char kGroupsIdTerminal[] = "groups:id:terminal";
-const char kGroupsIdChange[] = "groups:id:change";
-const char kGroupsIdTerminals[] = "groups:id:terminals";
-
 slothjson::RMessageResponse_t nonsupport(const slothjson::RMessage_t &msg)
 {
     return RMessageTool::nonsupport_result(msg);
@@ -46,8 +40,8 @@ RRtcGroupProcess::~RRtcGroupProcess() = default;
 
 void RRtcGroupProcess::init_endpoints()
 {
-    set_can_process_endpoints(
-        {kGroups, kGroupsId, kGroupsIdTerminal, kGroupsIdChange, kGroupsIdTerminals});
+    set_can_process_endpoints({RTopic::kGroups, RTopic::kGroupsId, RTopic::kGroupsIdTerminal,
+                               RTopic::kGroupsIdChange, RTopic::kGroupsIdTerminals});
 }
 
 bool RRtcGroupProcess::isEngineSender(const std::string &from)
@@ -63,7 +57,7 @@ slothjson::RMessage_t RRtcGroupProcess::make_leave_conference_msg(int code, cons
     std::string data;
     slothjson::dump_to_string(result, data);
     return RMessageTool::make_msg(
-        RMessageTool::make_msg_header("group", "conferences:id", "razuvoda", "rtcengine",
+        RMessageTool::make_msg_header("group", RTopic::kConferencesId, "razuvoda", "rtcengine",
                                       RMessage::eSchemaV1, RMessage::eActionRemove),
         data);
 }
@@ -86,14 +80,14 @@ slothjson::RMessageResponse_t RRtcGroupProcess::get(slothjson::RMessage_t *msg)
         return nonsupport(slothjson::RMessage_t());
     RRtcGroupManagerSeam *groups = masterControl() ? masterControl()->getGroupMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
-    if (e == kGroups) {
+    if (e == RTopic::kGroups) {
         if (!RMessageTool::from_user_or_window(*msg))
             return fromError(*msg);
         if (!groups || groups->getGroups(msg->data) != 0)
             return nonsupport(*msg);
         return success_result(*msg, std::string());
     }
-    if (e == kGroupsIdTerminals) {
+    if (e == RTopic::kGroupsIdTerminals) {
         if (groups)
             groups->getWaitMembers();
         return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
@@ -108,15 +102,15 @@ slothjson::RMessageResponse_t RRtcGroupProcess::update(slothjson::RMessage_t *ms
     RRtcMasterControl *ctrl = masterControl();
     RRtcGroupManagerSeam *groups = ctrl ? ctrl->getGroupMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
-    if (e == kGroupsIdChange)
+    if (e == RTopic::kGroupsIdChange)
         return groups ? groups->termChangeGroup(msg) : nonsupport(*msg);
-    if (e != kGroups && e != kGroupsId && e != kGroupsIdTerminal)
+    if (e != RTopic::kGroups && e != RTopic::kGroupsId && e != RTopic::kGroupsIdTerminal)
         return RMessageProcess::update(msg);
     if (!isEngineSender(msg->header.from))
         return fromError(*msg);
     if (!groups)
         return nonsupport(*msg);
-    if (e == kGroups) {
+    if (e == RTopic::kGroups) {
         if (groups->updateAllGroup(msg->data) != 0)
             return nonsupport(*msg);
         ctrl->push_msg(*msg);
@@ -128,12 +122,12 @@ slothjson::RMessageResponse_t RRtcGroupProcess::update(slothjson::RMessage_t *ms
         std::string text;
         if (!slothjson::dump_to_string(waiting, text))
             text.clear();
-        publish_group_notice(kGroupsIdTerminals, text);
-    } else if (e == kGroupsId) {
+        publish_group_notice(RTopic::kGroupsIdTerminals, text);
+    } else if (e == RTopic::kGroupsId) {
         if (groups->joinGroup(msg->data) != 0)
             return nonsupport(*msg);
         ctrl->push_msg(*msg);
-        publish_group_notice(kGroupsId, msg->data);
+        publish_group_notice(RTopic::kGroupsId, msg->data);
     } else {
         if (groups->termEnterGroup(msg->data) != 0)
             return nonsupport(*msg);
@@ -156,9 +150,9 @@ slothjson::RMessageResponse_t RRtcGroupProcess::remove(slothjson::RMessage_t *ms
     RRtcMasterControl *ctrl = masterControl();
     RRtcGroupManagerSeam *groups = ctrl ? ctrl->getGroupMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
-    if (e == kGroupsId)
+    if (e == RTopic::kGroupsId)
         return groups ? groups->leaveGroup(msg) : nonsupport(*msg);
-    if (e != kGroupsIdTerminal)
+    if (e != RTopic::kGroupsIdTerminal)
         return RMessageProcess::remove(msg);
     if (RMessageTool::from_user_or_window(*msg))
         return groups ? groups->removeTermFromGroup(msg) : nonsupport(*msg);

@@ -1,6 +1,7 @@
 #include "rtcbusiness/shared/hub/RRtcGuiProcess.h"
 
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 namespace Zq {
@@ -9,8 +10,8 @@ namespace RRtc {
 using RMessage::RMessageTool;
 
 namespace {
-const char *const kEndpoints[] = {"rrazuvoda:rapp:cmds", "rrazuvoda:rapp:cmds:type",
-                                  "rrazuvoda:rapp:cmds:login"};
+const char *const kEndpoints[] = {RTopic::kRrazuvodaRappCmds, RTopic::kRrazuvodaRappCmdsType,
+                                  RTopic::kRrazuvodaRappCmdsLogin};
 
 slothjson::RMessageResponse_t nonsupport(const slothjson::RMessage_t *msg)
 {

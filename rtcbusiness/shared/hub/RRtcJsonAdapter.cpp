@@ -3,8 +3,11 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/shared/conference/RRtcConfStatus.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <algorithm>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq {
 
@@ -41,8 +44,8 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningInfos_t &r,
     if (fields.empty())
         return;
     const Trim trim{fields};
-    trim("beforejoining:rsdk:infos", r.skip_sdkinofs);
-    trim("beforejoining:other:infos", r.skip_otherinfos);
+    trim(RTopic::kBeforejoiningRsdkInfos, r.skip_sdkinofs);
+    trim(RTopic::kBeforejoiningOtherInfos, r.skip_otherinfos);
 }
 
 void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningOtherInfos_t &r,
@@ -52,7 +55,7 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningOtherInfos_
     if (fields.empty())
         return;
     const Trim trim{fields};
-    const std::string p = "beforejoining:other:infos:";
+    const std::string p = std::string(RTopic::kBeforejoiningOtherInfos) + ":";
     trim(p + "davevod", r.skip_davevod);
     trim(p + "paastoken", r.skip_paastoken);
     trim(p + "domain", r.skip_domain);
@@ -74,8 +77,8 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningSdkInfos_t 
     if (fields.empty())
         return;
     const Trim trim{fields};
-    trim("beforejoining:rsdk:infos:adaptinfo", r.skip_adaptinfo);
-    trim("beforejoining:rsdk:infos:thridaudioid", r.skip_thirdaudioid);
+    trim(RTopic::kBeforejoiningRsdkInfosAdaptinfo, r.skip_adaptinfo);
+    trim(RTopic::kBeforejoiningRsdkInfosThridaudioid, r.skip_thirdaudioid);
 }
 
 void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RSandripJoinMeetingRsp_t &r,
@@ -85,7 +88,7 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RSandripJoinMeetingRsp_t 
     if (fields.empty())
         return;
     const Trim trim{fields};
-    const std::string p = "beforejoining:restful:conference:infos:";
+    const std::string p = std::string(RTopic::kBeforejoiningRestfulConferenceInfos) + ":";
     trim(p + "confpwd", r.skip_confpwd);
     trim(p + "confid", r.skip_confid);
     trim(p + "subject", r.skip_subject);
@@ -118,12 +121,12 @@ void RRtcJsonAdapter::filterConferences(slothjson::RConferences_t &t, const Fiel
     if (fields.empty())
         return;
     const Trim trim{fields};
-    if (contains_fields(fields, "conferences:id:states"))
-        trim("conferences:id:states:forcemute", t.states.skip_isforcemute);
+    if (contains_fields(fields, RTopic::kConferencesIdStates))
+        trim(RTopic::kConferencesIdStatesForcemute, t.states.skip_isforcemute);
     else
         t.skip_states = true;
-    if (contains_fields(fields, "conferences:id:index")) {
-        const std::string p = "conferences:id:index:";
+    if (contains_fields(fields, RTopic::kConferencesIdIndex)) {
+        const std::string p = std::string(RTopic::kConferencesIdIndex) + ":";
         trim(p + "assistchairman", t.index.skip_assistchairmans);
         trim(p + "speaker", t.index.skip_speaker1);
         trim(p + "speaker2", t.index.skip_speaker2);
@@ -170,7 +173,7 @@ void RRtcJsonAdapter::make_json_t_from_r_type(const RRazUvodaItemState &s, const
     if (fields.empty())
         return;
     const Trim trim{fields};
-    const std::string p = "terminals:id:states:";
+    const std::string p = std::string(RTopic::kTerminalsIdStates) + ":";
     trim(p + "terid", t.skip_termid);
     trim(p + "nickname", t.skip_nickName);
     trim(p + "suid", t.skip_suid);

@@ -45,6 +45,7 @@
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/cache/RTermSrcId.h"
 #include "rtcbusiness/shared/components/RRtcBusinessConfig.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/layout/LurmontBussiness.h"
 #include "rtcbusiness/shared/layout/RRtcStreamInfo.h"
 
@@ -61,17 +62,16 @@ namespace {
 std::atomic<RRtcMasterControl::ModeManagerMaker> s_modeManagerMaker{nullptr};
 
 const char kDaveVo[] = "davevo";
-const char kConferencesId[] = "conferences:id";
-const char kChairEnd[] = "conferences:id:chairend";
-const char kCurrentLayout[] = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
-const char kSpeaker[] = "conferences:id:index:speaker";
 
 // Topics whose newest state replaces the queued one in place.
 bool replacesInPlace(const std::string &endpoint)
 {
-    return endpoint == kSpeaker || endpoint == "conferences:id:index:speaker2" ||
-           endpoint == "conferences:id:index:master" || endpoint == "conferences:id:index:myself" ||
-           endpoint == "conferences:id:index:focus" || endpoint == kCurrentLayout;
+    return endpoint == RTopic::kConferencesIdIndexSpeaker ||
+           endpoint == RTopic::kConferencesIdIndexSpeaker2 ||
+           endpoint == RTopic::kConferencesIdIndexMaster ||
+           endpoint == RTopic::kConferencesIdIndexMyself ||
+           endpoint == RTopic::kConferencesIdIndexFocus ||
+           endpoint == RTopic::kEpLayoutLayoutsIdCurrent;
 }
 
 // Two queued pushes are about the same thing when they share the topic, the
@@ -531,9 +531,9 @@ slothjson::RMessageResponse_t RRtcMasterControl::handleRMessage(const slothjson:
         } else if (m_router) {
             if (RMessage::RMessageProcess *process = m_router->route(&request)) {
                 response = process->handle_msg_by_router(&request);
-                if ((msg.header.endpoint == kConferencesId &&
+                if ((msg.header.endpoint == RTopic::kConferencesId &&
                      msg.header.action == RMessage::eActionRemove) ||
-                    msg.header.endpoint == kChairEnd)
+                    msg.header.endpoint == RTopic::kConferencesIdChairend)
                     resetLastPushes();
             }
         }
@@ -574,12 +574,14 @@ RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
 bool RRtcMasterControl::repeatsLastPush(const slothjson::RMessage_t &msg)
 {
     const std::string &endpoint = msg.header.endpoint;
-    if (endpoint != kCurrentLayout && endpoint != kSpeaker)
+    if (endpoint != RTopic::kEpLayoutLayoutsIdCurrent &&
+        endpoint != RTopic::kConferencesIdIndexSpeaker)
         return false;
     // Every builder gives a new id, so equality is judged on the topic and
     // the data: a push that changes nothing is not delivered again.
     RMutexLocker hold(m_pushLock);
-    slothjson::RMessage_t &last = endpoint == kCurrentLayout ? m_lastLayoutPush : m_lastSpeakerPush;
+    slothjson::RMessage_t &last =
+        endpoint == RTopic::kEpLayoutLayoutsIdCurrent ? m_lastLayoutPush : m_lastSpeakerPush;
     if (last.header.endpoint == endpoint && last.data == msg.data)
         return true;
     last = msg;
@@ -621,7 +623,7 @@ int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
     const std::string &endpoint = msg.header.endpoint;
     // Read before the queue lock: the cache has locks of its own.
     bool ownTerminalState = false;
-    if (endpoint == "terminals:id") {
+    if (endpoint == RTopic::kTerminalsId) {
         slothjson::RStateError_t state;
         RRazUvodaCache *c = m_cache.load();
         ownTerminalState = c && slothjson::load_from_string(msg.data, state) &&
@@ -634,7 +636,7 @@ int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
             // The own terminal's new state supersedes everything queued.
             m_pending.clear();
             m_pending.push_back(msg);
-        } else if (endpoint == kChairEnd) {
+        } else if (endpoint == RTopic::kConferencesIdChairend) {
             // The meeting is over for everyone: nothing queued before matters.
             m_pending.clear();
             m_pending.push_back(msg);
@@ -652,10 +654,10 @@ int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
                 // Already queued.
             } else if (replacesInPlace(endpoint)) {
                 found->data = msg.data;
-            } else if (endpoint == "terminals:id:states:audio") {
+            } else if (endpoint == RTopic::kTerminalsIdStatesAudio) {
                 coalesceByTerminal<slothjson::RMessageKeyValueType_t>(
                     *found, msg, [](const auto &r) { return r.kvalue; });
-            } else if (endpoint == "terminals:id:states:video") {
+            } else if (endpoint == RTopic::kTerminalsIdStatesVideo) {
                 coalesceByTerminal<slothjson::RDeviceStateOptions_t>(
                     *found, msg, [](const auto &r) { return r.termid; });
             } else {

@@ -22,6 +22,7 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
@@ -35,37 +36,35 @@ using RMessage::RMessageTool;
 namespace {
 
 constexpr int kMainScreen = 10001;
-constexpr const char *kPrefix = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 
-const char *const kEndpoints[] = {
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:operation",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:bingdings",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:screens",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:rects",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:selectvideos",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:screen",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:geometry",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects:id",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:bingding",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:operation",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects:id:renderrect",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects:id:selectstyle",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:screencout",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdktemplate",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current",
-    "zq:rmessage:endpoint:razuvoda:layout:layouts:all"};
+const char *const kEndpoints[] = {RTopic::kEpLayoutLayoutsOperation,
+                                  RTopic::kEpLayoutLayoutsBingdings,
+                                  RTopic::kEpLayoutLayoutsScreens,
+                                  RTopic::kEpLayoutLayoutsRects,
+                                  RTopic::kEpLayoutLayoutsSelectvideos,
+                                  RTopic::kEpLayoutLayoutsIdScreen,
+                                  RTopic::kEpLayoutLayoutsIdGeometry,
+                                  RTopic::kEpLayoutLayoutsIdRects,
+                                  RTopic::kEpLayoutLayoutsIdRectsId,
+                                  RTopic::kEpLayoutLayoutsIdBingding,
+                                  RTopic::kEpLayoutLayouts,
+                                  RTopic::kEpLayoutLayoutsId,
+                                  RTopic::kEpLayoutLayoutsIdOperation,
+                                  RTopic::kEpLayoutLayoutsIdRectsIdRenderrect,
+                                  RTopic::kEpLayoutLayoutsIdRectsIdSelectstyle,
+                                  RTopic::kEpLayoutLayoutsIdScreencout,
+                                  RTopic::kEpLayoutLayoutsIdSdk,
+                                  RTopic::kEpLayoutLayoutsIdSdktemplate,
+                                  RTopic::kEpLayoutLayoutsIdCurrent,
+                                  RTopic::kEpLayoutLayoutsAll};
 
 // The topic "zq:rmessage:endpoint:razuvoda:layout:layouts" followed by the
 // suffix ("" for the bare topic).
 bool is(const std::string &endpoint, const char *suffix)
 {
-    const std::size_t n = std::char_traits<char>::length(kPrefix);
+    const std::size_t n = std::char_traits<char>::length(RTopic::kEpLayoutLayouts);
     return endpoint.size() == n + std::char_traits<char>::length(suffix) &&
-           endpoint.compare(0, n, kPrefix) == 0 &&
+           endpoint.compare(0, n, RTopic::kEpLayoutLayouts) == 0 &&
            endpoint.compare(n, std::string::npos, suffix) == 0;
 }
 
@@ -139,7 +138,7 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::get(slothjson::RMessage_t *msg
     // What the cache alone answers.
     if (is(e, ":id:screencout"))
         return answer(*msg, encoded(c->selectScreenInfos()));
-    if (e == "layouts:id:filter") {
+    if (e == RTopic::kLayoutsIdFilter) {
         slothjson::RFilterNoVideo_t filter;
         filter.isfilterNoVideo = c->isFilterNoVideo();
         return answer(*msg, encoded(filter));
@@ -342,7 +341,7 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::update(slothjson::RMessage_t *
                                                      "RequestKeyFrame error", std::string());
         return success_result(*msg);
     }
-    if (e == "layouts:id:filter")
+    if (e == RTopic::kLayoutsIdFilter)
         return filterNoVideo(msg);
     if (is(e, ":id:selectterminal"))
         return selectTerminal(msg);
@@ -456,9 +455,8 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::setLayoutStyle(slothjson::RMes
     info.layouttype = style.value == 100 ? 100 : 0;
 
     slothjson::RMessage_t asLayout = RMessageTool::make_msg(
-        RMessageTool::make_msg_header(
-            "davevo", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:operation", "razuvoda",
-            "davevo", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        RMessageTool::make_msg_header("davevo", RTopic::kEpLayoutLayoutsIdOperation, "razuvoda",
+                                      "davevo", RMessage::eSchemaV1, RMessage::eActionUpdate),
         encoded(info));
     return setLayout(&asLayout);
 }
@@ -602,9 +600,9 @@ void RRtcModeMgrProcess::setSdkScreenLayout(const slothjson::RRtcSDKZQLayoutInfo
             slothjson::RRtcLayoutInfos_t infos;
             modes->getCurrentlayouts({"3"}, infos);
             ctrl->push_msg(RMessageTool::make_msg(
-                RMessageTool::make_msg_header(
-                    "conference", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current",
-                    "davevo", "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+                RMessageTool::make_msg_header("conference", RTopic::kEpLayoutLayoutsIdCurrent,
+                                              "davevo", "razuvoda", RMessage::eSchemaV1,
+                                              RMessage::eActionUpdate),
                 encoded(infos)));
         }
         return;

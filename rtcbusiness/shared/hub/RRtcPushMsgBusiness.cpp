@@ -21,6 +21,7 @@
 #include "rtcbusiness/shared/components/RRtcRoomComponent.h"
 #include "rtcbusiness/shared/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 
 #include <charconv>
@@ -223,9 +224,9 @@ void RRtcPushMsgBusiness::handle_heartError_msg(bool connected, const std::strin
     if (RRtcMasterControl *ctrl = masterCtrl()) {
         if (RRazUvodaCache *c = ctrl->cache())
             c->updateWSState(connected);
-        pushToUi("endpoint:ws:status:heart:error", "terminals", "razuvoda", "client", data);
+        pushToUi(RTopic::kEndpointWsStatusHeartError, "terminals", "razuvoda", "client", data);
     }
-    notfiyLayoutMsg("v2:razuvoda:rooms:ws", data, RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomsWs, data, RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::notfiyLayoutMsg(const std::string &topic, const std::string &data,
@@ -268,8 +269,8 @@ void RRtcPushMsgBusiness::handle_other_msg(const std::string &text)
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl)
         return;
-    pushToUi("endpoint:ws:message:other", "terminals", "razuvoda", "client", text);
-    ctrl->notfiyNewMsg("v2:razuvoda:rooms:ws:msg", text);
+    pushToUi(RTopic::kEndpointWsMessageOther, "terminals", "razuvoda", "client", text);
+    ctrl->notfiyNewMsg(RTopic::kRoomsWsMsg, text);
 }
 
 void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
@@ -302,7 +303,7 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
         accept.confid = subject;
         accept.bAccept = true;
         ctrl->handleRMessage(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("terminals", "audiences:id:toguest:response", "davevo",
+            RMessageTool::make_msg_header("terminals", RTopic::kAudienceIdToguestResponse, "davevo",
                                           "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
             encoded(accept)));
         if (c->selectConfActivity() == 5)
@@ -312,14 +313,13 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
             // one, or when it refuses, the user interface hears that the
             // jump could not be made.
             if (audienceLeave("Master Audient To Guest") != 0) {
-                pushToUi("audiences:id:jump:sdk:error", "terminals", "razuvoda", "client",
+                pushToUi(RTopic::kAudienceIdJumpSdkError, "terminals", "razuvoda", "client",
                          encoded(accept));
             } else {
                 c->updateConfActivity(5);
                 slothjson::RRoomInfo_t roomInfo;
                 roomInfo.roomOper = 0;
-                notfiyLayoutMsg("v2:razuvoda:rooms:room", encoded(roomInfo),
-                                RMessage::eActionUpdate);
+                notfiyLayoutMsg(RTopic::kRoom, encoded(roomInfo), RMessage::eActionUpdate);
             }
         }
     } else {
@@ -338,8 +338,8 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
         if (ctrl) {
             const slothjson::RMessage_t msg = RMessageTool::make_msg(
                 RMessageTool::make_msg_header(
-                    "addressbookplugin", "conferences:mostrel:meetingcallin", "app", "razuvoda",
-                    RMessage::eSchemaV1, RMessage::eActionUpdate),
+                    "addressbookplugin", RTopic::kConferencesMostrelMeetingcallin, "app",
+                    "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
                 encoded(invitation));
             push_msg_to_davevo(&msg);
         }
@@ -372,8 +372,7 @@ void RRtcPushMsgBusiness::handle_meeting_remind_msg(const std::string &text)
     parse_tree_field(*data, "videoEnable", video);
     remind.joinmeeting_ifon.bstartaudio = audio == 1;
     remind.joinmeeting_ifon.bstartvideo = video == 1;
-    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendremind", encoded(remind),
-                    RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomSendRemind, encoded(remind), RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::handle_live_msg(const std::string &text)
@@ -391,7 +390,7 @@ void RRtcPushMsgBusiness::handle_live_msg(const std::string &text)
     notice.content.state = state->GetInt();
     if (!masterCtrl())
         return;
-    pushToUi("conferences:id:states:live:change", "terminals", "davevo", "razuvoda",
+    pushToUi(RTopic::kConferencesIdStatesLiveChange, "terminals", "davevo", "razuvoda",
              encoded(notice));
 }
 
@@ -416,7 +415,7 @@ void RRtcPushMsgBusiness::handle_LiveSettingChange_msg(const std::string &text)
     s.isPublic = isPublic->GetBool();
     if (!masterCtrl())
         return;
-    pushToUi("conferences:id:states:live:setting:change", "terminals", "razuvoda", "client",
+    pushToUi(RTopic::kConferencesIdStatesLiveSettingChange, "terminals", "razuvoda", "client",
              encoded(notice));
 }
 
@@ -499,20 +498,20 @@ void RRtcPushMsgBusiness::handle_AudientStateChange_msg(const std::string &text)
         rtraceLog(2, "handle_AudientStateChange_msg::inmeeting is true return");
         return;
     }
-    const char *endpoint = "audiences:id";
+    const char *endpoint = RTopic::kAudienceId;
     int action = RMessage::eActionUpdate;
     std::string data = encodedChange;
     if (online && joined) {
-        endpoint = "audiences:id:handup:master";
-        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handup", data, RMessage::eActionUpdate);
+        endpoint = RTopic::kAudienceIdHandupMaster;
+        notfiyLayoutMsg(RTopic::kAudiencesHandup, data, RMessage::eActionUpdate);
     } else if (!joined) {
         slothjson::RAudientStateChange_t left = change;
         left.content.isHandup = hand ? 1 : 0;
         data = encoded(left);
         action = RMessage::eActionRemove;
-        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", data, RMessage::eActionRemove);
+        notfiyLayoutMsg(RTopic::kAudiencesId, data, RMessage::eActionRemove);
     } else {
-        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", data, RMessage::eActionUpdate);
+        notfiyLayoutMsg(RTopic::kAudiencesId, data, RMessage::eActionUpdate);
     }
     if (!masterCtrl())
         return;
@@ -539,9 +538,9 @@ void RRtcPushMsgBusiness::handle_DevicesOff_msg(const std::string &text)
         c->remveAudientListFromDeviceinfo(change);
     change.content.userId.clear();
     if (masterCtrl())
-        pushToUi("audiences", "terminals", "razuvoda", "client",
+        pushToUi(RTopic::kAudienceList, "terminals", "razuvoda", "client",
                  encoded(slothjson::RAudientListRsp_t()));
-    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", encoded(change), RMessage::eActionRemove);
+    notfiyLayoutMsg(RTopic::kAudiencesId, encoded(change), RMessage::eActionRemove);
 }
 
 void RRtcPushMsgBusiness::handle_SameTerminalEnterRoom_msg(const std::string &text)
@@ -579,11 +578,11 @@ void RRtcPushMsgBusiness::handle_AcceptToPresidium_msg(const std::string &text)
     accept.bAccept = true;
     const std::string data = encoded(accept);
     if (masterCtrl())
-        pushToUi("audiences:id:handup:response", "terminals", "razuvoda", "client", data);
-    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handupResponse", data, RMessage::eActionUpdate);
+        pushToUi(RTopic::kAudienceIdHandupResponse, "terminals", "razuvoda", "client", data);
+    notfiyLayoutMsg(RTopic::kAudiencesHandupResponse, data, RMessage::eActionUpdate);
     if (audienceLeave("Audient To Guest") != 0) {
         if (masterCtrl())
-            pushToUi("audiences:id:jump:sdk:error", "terminals", "razuvoda", "client", data);
+            pushToUi(RTopic::kAudienceIdJumpSdkError, "terminals", "razuvoda", "client", data);
     } else if (c) {
         c->updateConfActivity(5);
     }
@@ -600,8 +599,8 @@ void RRtcPushMsgBusiness::handle_RefuseToPresidium_msg(const std::string &text)
     refuse.bAccept = false;
     const std::string data = encoded(refuse);
     if (masterCtrl())
-        pushToUi("audiences:id:handup:response", "terminals", "razuvoda", "client", data);
-    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handupResponse", data, RMessage::eActionUpdate);
+        pushToUi(RTopic::kAudienceIdHandupResponse, "terminals", "razuvoda", "client", data);
+    notfiyLayoutMsg(RTopic::kAudiencesHandupResponse, data, RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::handle_ApplyForPresidiumStatusChange_msg(const std::string &text)
@@ -615,7 +614,7 @@ void RRtcPushMsgBusiness::handle_ApplyForPresidiumStatusChange_msg(const std::st
     parse_tree_field(*content, "askForPresidiumStatus", status.content.askForPresidiumStatus);
     const std::string data = encoded(status);
     if (masterCtrl()) {
-        pushToUi("conferences:id:states:workshop:identity", "terminals", "razuvoda", "client",
+        pushToUi(RTopic::kConferencesIdStatesWorkshopIdentity, "terminals", "razuvoda", "client",
                  data);
         if (RRazUvodaCache *c = cache()) {
             const bool may = status.content.askForPresidiumStatus == "1";
@@ -627,7 +626,7 @@ void RRtcPushMsgBusiness::handle_ApplyForPresidiumStatusChange_msg(const std::st
             c->updateAskForPresidiumStatus(ask);
         }
     }
-    notfiyLayoutMsg("v2:razuvoda:rooms:roomstatesworkshop:identity", data, RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomStatesWorkshopIdentity, data, RMessage::eActionUpdate);
 }
 
 // ---- sign-in and votes ------------------------------------------------------
@@ -699,8 +698,7 @@ void RRtcPushMsgBusiness::handle_vote_msg(const std::string &text)
         if (vote.content.confid != currentConference())
             return;
     }
-    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendvotemsg", encoded(vote),
-                    RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomSendVoteMsg, encoded(vote), RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::handle_signstart_msg(const std::string &text)
@@ -725,8 +723,7 @@ void RRtcPushMsgBusiness::handle_signstart_msg(const std::string &text)
         return;
     if (sign.confid != currentConference())
         return;
-    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendstart", encoded(sign),
-                    RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomSendStart, encoded(sign), RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::handle_signadd_msg(const std::string &text)
@@ -744,8 +741,7 @@ void RRtcPushMsgBusiness::handle_signadd_msg(const std::string &text)
         return;
     if (sign.confid != currentConference())
         return;
-    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendadd", encoded(sign),
-                    RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomSendAdd, encoded(sign), RMessage::eActionUpdate);
 }
 
 void RRtcPushMsgBusiness::handle_signstop_msg(const std::string &text)
@@ -762,8 +758,7 @@ void RRtcPushMsgBusiness::handle_signstop_msg(const std::string &text)
         return;
     if (sign.confid != currentConference())
         return;
-    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendstop", encoded(sign),
-                    RMessage::eActionUpdate);
+    notfiyLayoutMsg(RTopic::kRoomSendStop, encoded(sign), RMessage::eActionUpdate);
 }
 
 } // namespace RRtc

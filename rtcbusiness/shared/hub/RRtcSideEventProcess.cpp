@@ -1,6 +1,7 @@
 #include "rtcbusiness/shared/hub/RRtcSideEventProcess.h"
 
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 
 #include <cstring>
 
@@ -22,39 +23,39 @@ struct Row
 
 // Get, first equal topic wins.
 const Row kGetRows[] = {
-    {"rrazuvoda:live:lives", Manager::Lives, "getLives"},
-    {"rrazuvoda:live:lives:id", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:start_time", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:chairman", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:info", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:subject", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:relative_url", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:url", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:conf_id", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:is_public", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:pwd", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:playing_status", Manager::Lives, nullptr},
-    {"rrazuvoda:live:lives:id:domain", Manager::Lives, "getLoginDomain"},
-    {"conferences:meetlist:id:detial", Manager::ConferenceList, "getConferenceDetial"},
-    {"conferences:meetlist:voteList", Manager::ConferenceList, "setVoteInfo"},
-    {"conferences:meetlist:CreateVote", Manager::ConferenceList, "setVoteInfo"},
-    {"rrazuvoda:dictionary:dictionarys", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:config:company", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:start", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:stop", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:signlists", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:details", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:add", Manager::ConferenceList, "getCommonInterface"},
-    {"rrazuvoda:sign:state", Manager::ConferenceList, "getCommonInterface"},
-    {"conferences:meetlist:meets", Manager::ConferenceList, "getConferenceList"},
-    {"conferences:meetlist:id", Manager::ConferenceList, "ScheduleMeeting"},
-    {"rrazuvoda:rrosters", Manager::Rosters, "getRosters"},
-    {"rrazuvoda:rrosters:id", Manager::Rosters, nullptr},
-    {"rrazuvoda:rrosters:id:groups", Manager::Rosters, nullptr},
-    {"rrazuvoda:rrosters:id:groups:id", Manager::Rosters, nullptr},
-    {"rrazuvoda:rrosters:id:groups:id:members", Manager::Rosters, "getMembers"},
-    {"rrazuvoda:rrosters:id:groups:id:members:id", Manager::Rosters, "getMembersDetailInfo"},
-    {"conferences:schedulemeeting:terminals", Manager::Rosters, "getTermitList"},
+    {RTopic::kRrazuvodaLiveLives, Manager::Lives, "getLives"},
+    {RTopic::kRrazuvodaLiveLivesId, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdStartTime, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdChairman, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdInfo, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdSubject, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdRelativeUrl, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdUrl, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdConfId, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdIsPublic, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdPwd, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdPlayingStatus, Manager::Lives, nullptr},
+    {RTopic::kRrazuvodaLiveLivesIdDomain, Manager::Lives, "getLoginDomain"},
+    {RTopic::kConferencesMeetlistIdDetial, Manager::ConferenceList, "getConferenceDetial"},
+    {RTopic::kConferencesMeetlistVoteList, Manager::ConferenceList, "setVoteInfo"},
+    {RTopic::kConferencesMeetlistCreateVote, Manager::ConferenceList, "setVoteInfo"},
+    {RTopic::kRrazuvodaDictionaryDictionarys, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaConfigCompany, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignStart, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignStop, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignSignlists, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignDetails, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignAdd, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kRrazuvodaSignState, Manager::ConferenceList, "getCommonInterface"},
+    {RTopic::kConferencesMeetlistMeets, Manager::ConferenceList, "getConferenceList"},
+    {RTopic::kConferencesMeetlistId, Manager::ConferenceList, "ScheduleMeeting"},
+    {RTopic::kRrazuvodaRrosters, Manager::Rosters, "getRosters"},
+    {RTopic::kRrazuvodaRrostersId, Manager::Rosters, nullptr},
+    {RTopic::kRrazuvodaRrostersIdGroups, Manager::Rosters, nullptr},
+    {RTopic::kRrazuvodaRrostersIdGroupsId, Manager::Rosters, nullptr},
+    {RTopic::kRrazuvodaRrostersIdGroupsIdMembers, Manager::Rosters, "getMembers"},
+    {RTopic::kRrazuvodaRrostersIdGroupsIdMembersId, Manager::Rosters, "getMembersDetailInfo"},
+    {RTopic::kConferencesSchedulemeetingTerminals, Manager::Rosters, "getTermitList"},
 };
 
 } // namespace
@@ -69,45 +70,45 @@ RRtcSideEventProcess::~RRtcSideEventProcess() = default;
 
 void RRtcSideEventProcess::init_endpoints()
 {
-    set_can_process_endpoints({"rrazuvoda:live:lives",
-                               "rrazuvoda:live:lives:id",
-                               "rrazuvoda:live:lives:id:start_time",
-                               "rrazuvoda:live:lives:id:chairman",
-                               "rrazuvoda:live:lives:id:info",
-                               "rrazuvoda:live:lives:id:subject",
-                               "rrazuvoda:live:lives:id:relative_url",
-                               "rrazuvoda:live:lives:id:url",
-                               "rrazuvoda:live:lives:id:conf_id",
-                               "rrazuvoda:live:lives:id:is_public",
-                               "rrazuvoda:live:lives:id:pwd",
-                               "rrazuvoda:live:lives:id:playing_status",
-                               "conferences:meetlist:meets",
-                               "conferences:meetlist:id",
-                               "conferences:meetlist:id:detial",
-                               "conferences:meetlist:voteList",
-                               "conferences:meetlist:CreateVote",
-                               "rrazuvoda:rrosters",
-                               "rrazuvoda:rrosters:id",
-                               "rrazuvoda:rrosters:dev",
-                               "rrazuvoda:rrosters:id:groups",
-                               "rrazuvoda:rrosters:id:groups:dev",
-                               "rrazuvoda:rrosters:id:members:dev",
-                               "rrazuvoda:rrosters:id:groups:id",
-                               "rrazuvoda:rrosters:id:groups:id:members",
-                               "rrazuvoda:rrosters:id:groups:id:members:id",
-                               "rrazuvoda:rrosters:authority",
-                               "conferences:schedulemeeting:terminals",
-                               "conferences:schedulemeeting:terminalsdev",
-                               "conferences:schedulemeeting:addressbook",
-                               "conferences:invite:terminalsinvite",
-                               "rrazuvoda:sign:start",
-                               "rrazuvoda:sign:stop",
-                               "rrazuvoda:sign:signlists",
-                               "rrazuvoda:sign:details",
-                               "rrazuvoda:sign:add",
-                               "rrazuvoda:sign:state",
-                               "rrazuvoda:dictionary:dictionarys",
-                               "rrazuvoda:config:company"});
+    set_can_process_endpoints({RTopic::kRrazuvodaLiveLives,
+                               RTopic::kRrazuvodaLiveLivesId,
+                               RTopic::kRrazuvodaLiveLivesIdStartTime,
+                               RTopic::kRrazuvodaLiveLivesIdChairman,
+                               RTopic::kRrazuvodaLiveLivesIdInfo,
+                               RTopic::kRrazuvodaLiveLivesIdSubject,
+                               RTopic::kRrazuvodaLiveLivesIdRelativeUrl,
+                               RTopic::kRrazuvodaLiveLivesIdUrl,
+                               RTopic::kRrazuvodaLiveLivesIdConfId,
+                               RTopic::kRrazuvodaLiveLivesIdIsPublic,
+                               RTopic::kRrazuvodaLiveLivesIdPwd,
+                               RTopic::kRrazuvodaLiveLivesIdPlayingStatus,
+                               RTopic::kConferencesMeetlistMeets,
+                               RTopic::kConferencesMeetlistId,
+                               RTopic::kConferencesMeetlistIdDetial,
+                               RTopic::kConferencesMeetlistVoteList,
+                               RTopic::kConferencesMeetlistCreateVote,
+                               RTopic::kRrazuvodaRrosters,
+                               RTopic::kRrazuvodaRrostersId,
+                               RTopic::kRrazuvodaRrostersDev,
+                               RTopic::kRrazuvodaRrostersIdGroups,
+                               RTopic::kRrazuvodaRrostersIdGroupsDev,
+                               RTopic::kRrazuvodaRrostersIdMembersDev,
+                               RTopic::kRrazuvodaRrostersIdGroupsId,
+                               RTopic::kRrazuvodaRrostersIdGroupsIdMembers,
+                               RTopic::kRrazuvodaRrostersIdGroupsIdMembersId,
+                               RTopic::kRrazuvodaRrostersAuthority,
+                               RTopic::kConferencesSchedulemeetingTerminals,
+                               RTopic::kConferencesSchedulemeetingTerminalsdev,
+                               RTopic::kConferencesSchedulemeetingAddressbook,
+                               RTopic::kConferencesInviteTerminalsinvite,
+                               RTopic::kRrazuvodaSignStart,
+                               RTopic::kRrazuvodaSignStop,
+                               RTopic::kRrazuvodaSignSignlists,
+                               RTopic::kRrazuvodaSignDetails,
+                               RTopic::kRrazuvodaSignAdd,
+                               RTopic::kRrazuvodaSignState,
+                               RTopic::kRrazuvodaDictionaryDictionarys,
+                               RTopic::kRrazuvodaConfigCompany});
 }
 
 RMessageResponse_t RRtcSideEventProcess::call(Manager manager, const char *operation,
@@ -130,7 +131,7 @@ RMessageResponse_t RRtcSideEventProcess::get(RMessage_t *msg)
             break;
         return call(row.manager, row.operation, msg);
     }
-    if (ep == "conferences:schedulemeeting:addressbook") {
+    if (ep == RTopic::kConferencesSchedulemeetingAddressbook) {
         // The invitation update answers nothing; the reply is 103 either way.
         call(Manager::Rosters, "update_invite", msg);
     }
@@ -140,9 +141,9 @@ RMessageResponse_t RRtcSideEventProcess::get(RMessage_t *msg)
 RMessageResponse_t RRtcSideEventProcess::update(RMessage_t *msg)
 {
     const std::string &ep = msg->header.endpoint;
-    if (ep == "conferences:meetlist:id")
+    if (ep == RTopic::kConferencesMeetlistId)
         return call(Manager::ConferenceList, "updateConference", msg);
-    if (ep == "conferences:invite:terminalsinvite") {
+    if (ep == RTopic::kConferencesInviteTerminalsinvite) {
         // The address book's verdict is the answer (an invitation that was
         // never queued is no success); the data stays empty.
         const RMessageResponse_t reply = call(Manager::Rosters, "terminals_invite", msg);
@@ -153,7 +154,7 @@ RMessageResponse_t RRtcSideEventProcess::update(RMessage_t *msg)
 
 RMessageResponse_t RRtcSideEventProcess::remove(RMessage_t *msg)
 {
-    if (msg->header.endpoint == "conferences:meetlist:id")
+    if (msg->header.endpoint == RTopic::kConferencesMeetlistId)
         return call(Manager::ConferenceList, "deleteConference", msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
 }

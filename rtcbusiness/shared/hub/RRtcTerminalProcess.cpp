@@ -28,9 +28,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char kTerminals[] = "terminals";
-const char kParticipants[] = "terminals:paticipants";
-const char kTerminalsId[] = "terminals:id";
 const char kEngine[] = "rtcengine";
 
 const char kToWaitingRoom[] = "exit main room then to waiting room";
@@ -70,7 +67,8 @@ RRtcTerminalProcess::~RRtcTerminalProcess() = default;
 
 void RRtcTerminalProcess::init_endpoints()
 {
-    set_can_process_endpoints({kTerminals, kParticipants, kTerminalsId});
+    set_can_process_endpoints(
+        {RTopic::kTerminals, RTopic::kTerminalsPaticipants, RTopic::kTerminalsId});
 }
 
 void RRtcTerminalProcess::publish_terminal_notice(const std::string &topic, const std::string &data)
@@ -113,7 +111,7 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::get(slothjson::RMessage_t *ms
         return RMessageTool::nonsupport_result(slothjson::RMessage_t());
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     const std::string &e = msg->header.endpoint;
-    if (e == kTerminals) {
+    if (e == RTopic::kTerminals) {
         slothjson::RRazUvodaItemStates_t answer;
         slothjson::RSingleValue_int_t type;
         if (c && slothjson::load_from_string(msg->data, type))
@@ -121,7 +119,7 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::get(slothjson::RMessage_t *ms
                 answer.states.push_back(RRtcJsonAdapter::make_json_t_from_r_type(state));
         return RMessageTool::make_code_response(*msg, RMessage::eNoError, encoded(answer));
     }
-    if (e == kTerminalsId) {
+    if (e == RTopic::kTerminalsId) {
         slothjson::RMessageIntString_t which;
         if (!c || !slothjson::load_from_string(msg->data, which))
             return RMessageTool::nonsupport_result(*msg);
@@ -150,9 +148,9 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::update(slothjson::RMessage_t 
     const std::string &e = msg->header.endpoint;
     if (!fromEngine(*msg))
         return RMessageTool::paramerror_result(*msg);
-    if (e == kTerminals)
+    if (e == RTopic::kTerminals)
         return updateTerminals(msg);
-    if (e == kTerminalsId) {
+    if (e == RTopic::kTerminalsId) {
         if (terms)
             terms->itemJoin(msg->data);
         if (modes)
@@ -160,7 +158,7 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::update(slothjson::RMessage_t 
         pushMessage(*msg);
         return success_result(*msg, std::string());
     }
-    if (e == kParticipants) {
+    if (e == RTopic::kTerminalsPaticipants) {
         if (terms)
             terms->updatePaticipants(msg);
         pushMessage(*msg);
@@ -198,9 +196,9 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::remove(slothjson::RMessage_t 
     if (!fromEngine(*msg))
         return RMessageTool::paramerror_result(*msg);
     const std::string &e = msg->header.endpoint;
-    if (e == kTerminalsId)
+    if (e == RTopic::kTerminalsId)
         return terminalLeft(msg);
-    if (e == kParticipants) {
+    if (e == RTopic::kTerminalsPaticipants) {
         RRtcTerminalManagerSeam *terms = masterControl() ? masterControl()->getTermMgr() : nullptr;
         if (terms)
             terms->delPaticipants(msg);
@@ -335,8 +333,9 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::terminalLeft(slothjson::RMess
             return success_result(*msg, std::string());
         }
         pushMessage(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "action:conference:state:change", "davevo",
-                                          "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+            RMessageTool::make_msg_header("conference", RTopic::kActionConferenceStateChange,
+                                          "davevo", "razuvoda", RMessage::eSchemaV1,
+                                          RMessage::eActionUpdate),
             std::string()));
     } else {
         rtraceLog(2, "RRtcTerminalProcess::terminalLeft::termId:{0}", termId);
@@ -353,7 +352,7 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::terminalLeft(slothjson::RMess
         c->updateConfActivity(6);
         c->updateKickAudientState(true);
         pushMessage(RMessageTool::make_msg(
-            RMessageTool::make_msg_header("terminals", "audiences:id:to:audiences", "davevo",
+            RMessageTool::make_msg_header("terminals", RTopic::kAudienceIdToAudiences, "davevo",
                                           "client", RMessage::eSchemaV1, RMessage::eActionUpdate),
             std::string()));
         if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet())
@@ -370,10 +369,11 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::terminalLeft(slothjson::RMess
         publish_terminal_notice(RTopic::kRoomEnterWait, encoded(wait));
     };
     if (self && reason == kToWaitingRoom) {
-        const slothjson::RMessage_t enter = RMessageTool::make_msg(
-            RMessageTool::make_msg_header("conference", "action:conference:enterwait", "davevo",
-                                          "razuvoda", RMessage::eSchemaV1, RMessage::eActionRemove),
-            msg->data);
+        const slothjson::RMessage_t enter =
+            RMessageTool::make_msg(RMessageTool::make_msg_header(
+                                       "conference", RTopic::kActionConferenceEnterwait, "davevo",
+                                       "razuvoda", RMessage::eSchemaV1, RMessage::eActionRemove),
+                                   msg->data);
         publishEnterWait();
         pushMessage(enter);
     } else if (self && reason == kJoinTwice) {

@@ -28,19 +28,19 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char *const kEndpoints[] = {"terminals:id:states",
-                                  "terminals:id:states:audio",
-                                  "terminals:id:states:nickname",
-                                  "terminals:id:states:casnickname",
-                                  "terminals:id:states:video",
-                                  "terminals:id:states:controlvideo",
-                                  "terminals:id:states:handup",
-                                  "terminals:id:states:videoparameter",
-                                  "terminals:id:states:specialtype",
-                                  "terminals:id:states:handup:respones",
-                                  "terminals:id:states:allhanddown",
-                                  "terminals:id:devices:videos",
-                                  "terminals:id:info"};
+const char *const kEndpoints[] = {RTopic::kTerminalsIdStates,
+                                  RTopic::kTerminalsIdStatesAudio,
+                                  RTopic::kTerminalsIdStatesNickname,
+                                  RTopic::kTerminalsIdStatesCasnickname,
+                                  RTopic::kTerminalsIdStatesVideo,
+                                  RTopic::kTerminalsIdStatesControlvideo,
+                                  RTopic::kTerminalsIdStatesHandup,
+                                  RTopic::kTerminalsIdStatesVideoparameter,
+                                  RTopic::kTerminalsIdStatesSpecialtype,
+                                  RTopic::kTerminalsIdStatesHandupRespones,
+                                  RTopic::kTerminalsIdStatesAllhanddown,
+                                  RTopic::kTerminalsIdDevicesVideos,
+                                  RTopic::kTerminalsIdInfo};
 
 bool fromEngine(const slothjson::RMessage_t &msg)
 {
@@ -115,14 +115,14 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
     RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
     if (!ctrl || !c || !terms) {
-        if (e == "terminals:id:states" || e == "terminals:id:states:controlvideo")
+        if (e == RTopic::kTerminalsIdStates || e == RTopic::kTerminalsIdStatesControlvideo)
             return RMessageTool::nonsupport_result(*msg);
         return RMessageTool::paramerror_result(*msg);
     }
     const bool engine = fromEngine(*msg);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
 
-    if (e == "terminals:id:info") {
+    if (e == RTopic::kTerminalsIdInfo) {
         slothjson::RRazUvodaItemState_t body;
         if (!slothjson::load_from_string(msg->data, body) || body.termid < 1)
             return RMessageTool::invalid_terminal_result(*msg);
@@ -133,7 +133,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         }
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:audio") {
+    if (e == RTopic::kTerminalsIdStatesAudio) {
         slothjson::RMessageKeyValueType_t body;
         slothjson::load_from_string(msg->data, body);
         if (body.kvalue < 1)
@@ -153,12 +153,12 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         flagSelection();
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:videoparameter")
+    if (e == RTopic::kTerminalsIdStatesVideoparameter)
         return updateVideoParams(msg);
-    if (e == "terminals:id:states:nickname" || e == "terminals:id:states:casnickname") {
+    if (e == RTopic::kTerminalsIdStatesNickname || e == RTopic::kTerminalsIdStatesCasnickname) {
         slothjson::RMessageIntString_t body;
         slothjson::load_from_string(msg->data, body);
-        const bool cas = e == "terminals:id:states:casnickname";
+        const bool cas = e == RTopic::kTerminalsIdStatesCasnickname;
         if (body.ivalue < 1) {
             if (cas)
                 return RMessageTool::invalid_terminal_result(*msg);
@@ -176,7 +176,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
             flagSelection();
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:specialtype") {
+    if (e == RTopic::kTerminalsIdStatesSpecialtype) {
         slothjson::RMessageKeyValueType_t body;
         slothjson::load_from_string(msg->data, body);
         if (body.kvalue < 1)
@@ -185,7 +185,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         ctrl->push_msg(*msg);
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:video") {
+    if (e == RTopic::kTerminalsIdStatesVideo) {
         slothjson::RTermVideoState_t body;
         if (!slothjson::load_from_string(msg->data, body))
             return RMessageTool::paramerror_result(*msg);
@@ -209,7 +209,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
             flagSelection();
         return r;
     }
-    if (e == "terminals:id:states:handup") {
+    if (e == RTopic::kTerminalsIdStatesHandup) {
         slothjson::RHandOper_t body;
         slothjson::load_from_string(msg->data, body);
         if (body.ivalue < 1) {
@@ -225,7 +225,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         }
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:handup:respones") {
+    if (e == RTopic::kTerminalsIdStatesHandupRespones) {
         // The manager hears a reply once, whoever sends it.
         slothjson::RHandOper_t body;
         slothjson::load_from_string(msg->data, body);
@@ -244,7 +244,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         }
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:states:allhanddown") {
+    if (e == RTopic::kTerminalsIdStatesAllhanddown) {
         terms->allItemHandDown(msg);
         if (engine) {
             ctrl->push_msg(*msg);
@@ -252,7 +252,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
         }
         return success_result(*msg, std::string());
     }
-    if (e == "terminals:id:devices:videos") {
+    if (e == RTopic::kTerminalsIdDevicesVideos) {
         slothjson::RTermDevices_t body;
         if (!slothjson::load_from_string(msg->data, body))
             return paramErrorText(*msg);
@@ -298,7 +298,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::remove(slothjson::RMess
 {
     if (!msg)
         return RMessageTool::nonsupport_result(slothjson::RMessage_t());
-    if (msg->header.endpoint != "terminals:id:devices:videos")
+    if (msg->header.endpoint != RTopic::kTerminalsIdDevicesVideos)
         return RMessageTool::nonsupport_result(*msg);
     RRtcMasterControl *ctrl = masterControl();
     RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;

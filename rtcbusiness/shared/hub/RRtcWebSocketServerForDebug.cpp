@@ -5,6 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/hub/RWebSocketServerPP.h"
 
@@ -107,19 +108,19 @@ bool RRtcWebSocketServerForDebug::isAllowedTopic(const std::string &topic)
     // State a debugging tool may look at; nothing that carries accounts,
     // passwords, tokens or meeting keys.
     static const std::set<std::string> allowed = {
-        "terminals",
-        "terminals:paticipants",
-        "terminals:id",
-        "terminals:id:states",
-        "conferences:id:states",
-        "conferences:id:index",
-        "conferences:id:states:activity",
-        "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current",
-        "zq:rmessage:endpoint:razuvoda:layout:layouts:all",
-        "rrazuvoda:options:selectvideo",
-        "v2:razuvoda:rooms:terms",
-        "v2:razuvoda:devices:audios",
-        "v2:razuvoda:devices:videos",
+        RTopic::kTerminals,
+        RTopic::kTerminalsPaticipants,
+        RTopic::kTerminalsId,
+        RTopic::kTerminalsIdStates,
+        RTopic::kConferencesIdStates,
+        RTopic::kConferencesIdIndex,
+        RTopic::kConferencesIdStatesActivity,
+        RTopic::kEpLayoutLayoutsIdCurrent,
+        RTopic::kEpLayoutLayoutsAll,
+        RTopic::kRrazuvodaOptionsSelectvideo,
+        RTopic::kTerms,
+        RTopic::kAudios,
+        RTopic::kVideos,
     };
     return allowed.count(topic) != 0;
 }

@@ -25,8 +25,11 @@
 #include "messages/RUserOptions_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -214,7 +217,7 @@ void RRtcLoginMgrBusiness::checkServerAddress(const RMessage_t *msg)
     slothjson::RSandripDoamins_t domains;
     domains.addr = address.value;
     slothjson::RMessageHeader_t header = msg->header;
-    header.endpoint = "rrazuvoda:rapp:login:checkversion";
+    header.endpoint = RTopic::kRrazuvodaRappLoginCheckversion;
     header.action = 1;
     RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
@@ -535,7 +538,7 @@ void RRtcLoginMgrBusiness::getClientCompanyConfig()
     if (!thread)
         return;
     const auto header = RMessageTool::make_msg_header(
-        "loginplugin", "rrazuvoda:rapp:config:company", "razuvoda", "loginplugin", 0, 0);
+        "loginplugin", RTopic::kRrazuvodaRappConfigCompany, "razuvoda", "loginplugin", 0, 0);
     thread->addRequst(RMessageTool::make_msg(header, std::string()));
 }
 
@@ -546,7 +549,7 @@ void RRtcLoginMgrBusiness::getClientCompanyConfigV3()
     if (!thread)
         return;
     const auto header = RMessageTool::make_msg_header(
-        "loginplugin", "rrazuvoda:rapp:config:companyv3", "razuvoda", "loginplugin", 0, 0);
+        "loginplugin", RTopic::kRrazuvodaRappConfigCompanyv3, "razuvoda", "loginplugin", 0, 0);
     thread->addRequst(RMessageTool::make_msg(header, encoded(slothjson::RRtcClientConfigRsp_t())));
 }
 

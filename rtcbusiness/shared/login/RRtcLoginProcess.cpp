@@ -8,8 +8,11 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/login/RRtcLoginMgrBusiness.h"
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -50,13 +53,14 @@ RRtcLoginProcess::~RRtcLoginProcess() = default;
 void RRtcLoginProcess::init_endpoints()
 {
     for (const char *e :
-         {"rrazuvoda:rapp:login:checkversion", "rrazuvoda:rapp:login:updateconfig",
-          "rrazuvoda:rapp:login:downloadconfig", "rrazuvoda:rapp:login:checkcertcode",
-          "rrazuvoda:rapp:login:logindomain", "rrazuvoda:rapp:login:serveraddress",
-          "rrazuvoda:rapp:login:loginlogin", "rrazuvoda:rapp:login:smsloginlogin",
-          "rrazuvoda:rapp:login:adloginlogin", "rrazuvoda:rapp:login:options", "homepage:quit",
-          "rrazuvoda:rapp:login:connectwsserver", "app:state", "rrazuvoda:rapp:config:company",
-          "rrazuvoda:rapp:config:companyv3", "rrazuvoda:rapp:login:getcheckcode"})
+         {RTopic::kRrazuvodaRappLoginCheckversion, RTopic::kRrazuvodaRappLoginUpdateconfig,
+          RTopic::kRrazuvodaRappLoginDownloadconfig, RTopic::kRrazuvodaRappLoginCheckcertcode,
+          RTopic::kRrazuvodaRappLoginLogindomain, RTopic::kRrazuvodaRappLoginServeraddress,
+          RTopic::kRrazuvodaRappLoginLoginlogin, RTopic::kRrazuvodaRappLoginSmsloginlogin,
+          RTopic::kRrazuvodaRappLoginAdloginlogin, RTopic::kRrazuvodaRappLoginOptions,
+          RTopic::kHomepageQuit, RTopic::kRrazuvodaRappLoginConnectwsserver, RTopic::kAppState,
+          RTopic::kRrazuvodaRappConfigCompany, RTopic::kRrazuvodaRappConfigCompanyv3,
+          RTopic::kRrazuvodaRappLoginGetcheckcode})
         add_can_process_endpoint(e);
 }
 
@@ -67,21 +71,21 @@ RMessageResponse_t RRtcLoginProcess::get(RMessage_t *msg)
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:logindomain")
+    if (e == RTopic::kRrazuvodaRappLoginLogindomain)
         return RMessageTool::make_code_response(*msg, 100, login->getDomain());
-    if (e == "rrazuvoda:rapp:login:serveraddress")
+    if (e == RTopic::kRrazuvodaRappLoginServeraddress)
         return RMessageTool::make_code_response(*msg, 100, login->getServerAddress());
-    if (e == "rrazuvoda:rapp:login:options")
+    if (e == RTopic::kRrazuvodaRappLoginOptions)
         return login->getUserOptions(msg);
-    if (e == "app:state")
+    if (e == RTopic::kAppState)
         return login->getAppState(msg);
     RRtc::RRazUvodaCache *c = ctrl->cache();
-    if (e == "app:cmd:loginhomepage" && c) {
+    if (e == RTopic::kAppCmdLoginhomepage && c) {
         slothjson::RSingleValue_bool_t value;
         value.value = c->selectRestfulLoginRsp().iscmdloadhomepage != 0;
         return RMessageTool::make_code_response(*msg, 100, encoded(value));
     }
-    if (e == "endpoint:ws:status:heart:error" && c) {
+    if (e == RTopic::kEndpointWsStatusHeartError && c) {
         slothjson::RSingleValue_bool_t value;
         value.value = c->selectWSState();
         return RMessageTool::make_code_response(*msg, 100, encoded(value));
@@ -96,49 +100,49 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:checkversion") {
+    if (e == RTopic::kRrazuvodaRappLoginCheckversion) {
         login->checkVersion(msg);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:getcheckcode") {
+    if (e == RTopic::kRrazuvodaRappLoginGetcheckcode) {
         login->getCheckCode(msg);
         // The request carries the account's password: not echoed.
         return RMessageTool::make_code_response(*msg, 100, std::string());
     }
-    if (e == "rrazuvoda:rapp:login:updateconfig") {
+    if (e == RTopic::kRrazuvodaRappLoginUpdateconfig) {
         login->updateConfig(msg);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:checkcertcode") {
+    if (e == RTopic::kRrazuvodaRappLoginCheckcertcode) {
         login->checkCertCode(msg);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:serveraddress") {
+    if (e == RTopic::kRrazuvodaRappLoginServeraddress) {
         // The server typed in the login window is checked before the login
         // that follows it, on the same thread.
         login->checkServerAddress(msg);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:loginlogin") {
+    if (e == RTopic::kRrazuvodaRappLoginLoginlogin) {
         login->loginIn(msg);
         return acceptedLogin<slothjson::RSMSLoginParam_t>(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:smsloginlogin") {
+    if (e == RTopic::kRrazuvodaRappLoginSmsloginlogin) {
         login->SMSloginIn(msg);
         return acceptedLogin<slothjson::RSMSLoginParam_t>(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:adloginlogin") {
+    if (e == RTopic::kRrazuvodaRappLoginAdloginlogin) {
         login->ADloginIn(msg);
         return acceptedLogin<slothjson::RADLoginParam_t>(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:options") {
+    if (e == RTopic::kRrazuvodaRappLoginOptions) {
         if (!login->updateUserOptions(msg->data))
             return RMessageTool::make_code_response(*msg, 103, std::string());
         ctrl->refreshAfterLoginOptions();
         // The data carries the session token: not echoed.
         return RMessageTool::make_code_response(*msg, 100, std::string());
     }
-    if (e == "homepage:quit") {
+    if (e == RTopic::kHomepageQuit) {
         login->disConnectWs();
         login->cleancatcheterminal();
         login->cleancatcheClientCompanyConfig();
@@ -146,7 +150,7 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
             ctrl->push_msg(*msg);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:connectwsserver") {
+    if (e == RTopic::kRrazuvodaRappLoginConnectwsserver) {
         // The push login hands the address it computed and the login it
         // holds: both are kept before the connection opens, so the socket's
         // login and the requests that follow carry them. Without data the
@@ -157,13 +161,13 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
             login->ConnectWs(msg->data);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "rrazuvoda:rapp:login:wsserver") {
+    if (e == RTopic::kRrazuvodaRappLoginWsserver) {
         slothjson::RSingleValue_string_t value;
         if (slothjson::load_from_string(msg->data, value) && ctrl->cache())
             ctrl->cache()->updateServiceId(value.value);
         return RMessageTool::noerror_result(*msg);
     }
-    if (e == "app:state")
+    if (e == RTopic::kAppState)
         return login->updateAppState(msg);
     return RMessageTool::make_code_response(*msg, 103, std::string());
 }
@@ -175,11 +179,11 @@ RMessageResponse_t RRtcLoginProcess::remove(RMessage_t *msg)
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;
-    if (e == "rrazuvoda:rapp:login:options") {
+    if (e == RTopic::kRrazuvodaRappLoginOptions) {
         login->deleteUserOptions(msg->data);
         return RMessageTool::make_code_response(*msg, 100, std::string());
     }
-    if (e == "rrazuvoda:rapp:login:connectwsserver") {
+    if (e == RTopic::kRrazuvodaRappLoginConnectwsserver) {
         login->disConnectWs();
         return RMessageTool::noerror_result(*msg);
     }

@@ -6,9 +6,11 @@
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/components/RRtcPluginMgr.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 
 #include <chrono>
+#include <iterator>
 
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -85,8 +87,8 @@ int RRestfulThread::addRequst(const RMessage_t &msg)
                 if (it->header.endpoint != msg.header.endpoint ||
                     it->header.action != msg.header.action)
                     continue;
-                if (msg.header.endpoint == "rrazuvoda:rrosters" ||
-                    msg.header.endpoint == "rrazuvoda:rrosters:dev")
+                if (msg.header.endpoint == RTopic::kRrazuvodaRrosters ||
+                    msg.header.endpoint == RTopic::kRrazuvodaRrostersDev)
                     m_rosterFinished = false;
                 m_queue.erase(it);
                 break;
@@ -297,8 +299,8 @@ void RRestfulThread::sendMessage(const RMessageResponse_t &response, const RMess
     }
     if (call.empty())
         return;
-    if (response.header.endpoint == "conferences:id:start" ||
-        response.header.endpoint == "conferences:id:join")
+    if (response.header.endpoint == RTopic::kConferencesIdStart ||
+        response.header.endpoint == RTopic::kConferencesIdJoin)
         rtraceLog(2,
                   "RRestfulThread::RRestfulThread CONFERENCES_ID_START: "
                   "updateRestfulJoinMeetingEnd_V2::endport:{0}",
@@ -309,13 +311,13 @@ void RRestfulThread::sendMessage(const RMessageResponse_t &response, const RMess
         rtraceLog(3, "RRestfulThread::sendMessage:no consumer for {0}", response.header.endpoint);
     if (followUp)
         followUp(response, request);
-    else if (response.header.endpoint == "rrazuvoda:rapp:login:loginlogin")
+    else if (response.header.endpoint == RTopic::kRrazuvodaRappLoginLoginlogin)
         loginFollowUp(response, request);
 }
 
 void RRestfulThread::loginFollowUp(const RMessageResponse_t &response, const RMessage_t &)
 {
-    if (response.header.endpoint != "rrazuvoda:rapp:login:loginlogin" ||
+    if (response.header.endpoint != RTopic::kRrazuvodaRappLoginLoginlogin ||
         response.result.code != 100)
         return;
     RRazUvodaCache *c = cache();
@@ -345,69 +347,86 @@ std::set<std::string> RRestfulThread::corvendMergeableEndpoints()
 {
     // Whole-list refreshes only: a newer one answers for the older. Single
     // meeting actions, invitations, member details and pages stay in order.
-    return {"rrazuvoda:live:lives",
-            "conferences:meetlist:meets",
-            "rrazuvoda:rrosters",
-            "rrazuvoda:rrosters:books",
-            "rrazuvoda:rrosters:dev",
-            "rrazuvoda:rrosters:authority",
-            "conferences:schedulemeeting:terminals",
-            "conferences:schedulemeeting:terminalsdev",
-            "audiences",
-            "conferences:meetlist:voteList",
-            "rrazuvoda:dictionary:dictionarys",
-            "rrazuvoda:config:company"};
+    return {RTopic::kRrazuvodaLiveLives,
+            RTopic::kConferencesMeetlistMeets,
+            RTopic::kRrazuvodaRrosters,
+            RTopic::kRrazuvodaRrostersBooks,
+            RTopic::kRrazuvodaRrostersDev,
+            RTopic::kRrazuvodaRrostersAuthority,
+            RTopic::kConferencesSchedulemeetingTerminals,
+            RTopic::kConferencesSchedulemeetingTerminalsdev,
+            RTopic::kAudienceList,
+            RTopic::kConferencesMeetlistVoteList,
+            RTopic::kRrazuvodaDictionaryDictionarys,
+            RTopic::kRrazuvodaConfigCompany};
+}
+
+std::vector<RRestfulRoute> RRestfulThread::sharedRouting()
+{
+    using K = RRestfulConsumerKind;
+    return {
+        {RTopic::kConferencesMeetlistMeets, -1, false, K::ConferenceList, "updateMeetingList"},
+        {RTopic::kConferencesMeetlistId, 2, false, K::ConferenceList, "removeMeetingList"},
+        {RTopic::kConferencesMeetlistId, 1, false, K::ConferenceList, "updateEditMeetingList"},
+        {RTopic::kConferencesMeetlistId, 0, false, K::ConferenceList, "updateEditMeetingList"},
+        {RTopic::kConferencesMeetlistIdDetial, -1, false, K::ConferenceList, "updateMeetingDetial"},
+        {RTopic::kRrazuvodaRrosters, -1, true, K::Rosters, "updateRosterIds"},
+        {RTopic::kRrazuvodaRrostersBooks, -1, true, K::Rosters, "updateRosters"},
+        {RTopic::kRrazuvodaRrostersIdGroupsPage, -1, true, K::Rosters, "updateRosterGroups"},
+        {RTopic::kRrazuvodaRrostersIdMembersPage, -1, true, K::Rosters, "updateRosterMembers"},
+        {RTopic::kRrazuvodaRrostersDev, -1, true, K::Rosters, "updateIncreaseRosterV2"},
+        {RTopic::kRrazuvodaRrostersIdGroupsDev, -1, false, K::Rosters, "updateIncreaseGroups"},
+        {RTopic::kRrazuvodaRrostersIdMembersDev, -1, false, K::Rosters, "updateIncreaseMembers"},
+        {RTopic::kRrazuvodaRrostersIdGroupsIdMembersId, -1, false, K::Rosters,
+         "updateMemberDetail"},
+        {RTopic::kRrazuvodaRrostersAuthority, -1, false, K::Rosters, "updateRosterAuthority"},
+        {RTopic::kConferencesSchedulemeetingTerminals, -1, true, K::Rosters, "updateTermitIds"},
+        {RTopic::kConferencesSchedulemeetingTerminalsdev, -1, true, K::Rosters,
+         "updateIncreaseTerminal"},
+        {RTopic::kRrazuvodaRappLoginCheckversion, -1, false, K::Login, "updateVersion"},
+        {RTopic::kRrazuvodaRappLoginUpdateconfig, -1, false, K::Login, "updateConfigFinished"},
+        {RTopic::kRrazuvodaRappLoginCheckcertcode, -1, false, K::Login, "updateCertCode"},
+        {RTopic::kRrazuvodaRappLoginLoginlogin, -1, false, K::Login, "updateLoginIn"},
+    };
+}
+
+std::vector<RRestfulRoute> RRestfulThread::withSharedRouting(std::vector<RRestfulRoute> own)
+{
+    std::vector<RRestfulRoute> routes = sharedRouting();
+    routes.insert(routes.end(), std::make_move_iterator(own.begin()),
+                  std::make_move_iterator(own.end()));
+    return routes;
 }
 
 std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
 {
     using K = RRestfulConsumerKind;
-    return {
-        {"rrazuvoda:live:lives", -1, false, K::Lives, "updateLiveList"},
-        {"conferences:meetlist:meets", -1, false, K::ConferenceList, "updateMeetingList"},
-        {"conferences:meetlist:id", 2, false, K::ConferenceList, "removeMeetingList"},
-        {"conferences:meetlist:id", 1, false, K::ConferenceList, "updateEditMeetingList"},
-        {"conferences:meetlist:id", 0, false, K::ConferenceList, "updateEditMeetingList"},
-        {"conferences:meetlist:id:detial", -1, false, K::ConferenceList, "updateMeetingDetial"},
-        {"rrazuvoda:rrosters", -1, true, K::Rosters, "updateRosterIds"},
-        {"rrazuvoda:rrosters:books", -1, true, K::Rosters, "updateRosters"},
-        {"rrazuvoda:rrosters:id:groups:page", -1, true, K::Rosters, "updateRosterGroups"},
-        {"rrazuvoda:rrosters:id:members:page", -1, true, K::Rosters, "updateRosterMembers"},
-        {"rrazuvoda:rrosters:dev", -1, true, K::Rosters, "updateIncreaseRosterV2"},
-        {"rrazuvoda:rrosters:id:groups:dev", -1, false, K::Rosters, "updateIncreaseGroups"},
-        {"rrazuvoda:rrosters:id:members:dev", -1, false, K::Rosters, "updateIncreaseMembers"},
-        {"rrazuvoda:rrosters:id:groups:id:members:id", -1, false, K::Rosters, "updateMemberDetail"},
-        {"rrazuvoda:rrosters:authority", -1, false, K::Rosters, "updateRosterAuthority"},
-        {"conferences:schedulemeeting:terminals", -1, true, K::Rosters, "updateTermitIds"},
-        {"conferences:schedulemeeting:terminalsdev", -1, true, K::Rosters,
-         "updateIncreaseTerminal"},
-        {"rrazuvoda:rapp:login:checkversion", -1, false, K::Login, "updateVersion"},
-        {"rrazuvoda:rapp:login:updateconfig", -1, false, K::Login, "updateConfigFinished"},
-        {"rrazuvoda:rapp:login:checkcertcode", -1, false, K::Login, "updateCertCode"},
-        {"rrazuvoda:rapp:login:loginlogin", -1, false, K::Login, "updateLoginIn"},
-        {"restfuls:startmeeting", -1, false, K::ConfState, "updateRestfulStartMeetingEnd"},
-        {"conferences:invite:callonline", -1, false, K::ConfState, "updateMeetingCall"},
-        {"conferences:meetlist:voteList", -1, false, K::ConfState, "updateVoteListInfo"},
-        {"conferences:meetlist:CreateVote", -1, false, K::ConfState, "updateVoteInfo"},
-        {"rrazuvoda:dictionary:dictionarys", -1, false, K::ConfState, "updateDictionaryInfo"},
-        {"rrazuvoda:config:company", -1, false, K::ConfState, "updateCompanyInfo"},
-        {"rrazuvoda:sign:start", -1, false, K::ConfState, "updateSignStartInfo"},
-        {"rrazuvoda:sign:stop", -1, false, K::ConfState, "updateSignStopInfo"},
-        {"rrazuvoda:sign:signlists", -1, false, K::ConfState, "updateSignListsInfo"},
-        {"rrazuvoda:sign:details", -1, false, K::ConfState, "updateSignDetailInfo"},
-        {"rrazuvoda:sign:add", -1, false, K::ConfState, "updateSignAddInfo"},
-        {"rrazuvoda:sign:state", -1, false, K::ConfState, "updateSignStateInfo"},
-        {"audiences", -1, false, K::ConfState, "updateAudientList"},
-        {"restfuls:confnoticesubscribe", -1, false, K::ConfState, "updateConfNoticeSubscribe"},
-        {"audiences:id:handup", -1, false, K::ConfState, "updatehandupPresidium"},
-        {"audiences:id:cancelhandup", -1, false, K::ConfState, "updateCancelToPresidium"},
-        {"audiences:id:askforpresidiumstatus", -1, false, K::ConfState, "updateAskToPresidium"},
-        {"audiences:id:handup:master", -1, false, K::Audience, "updateAudienceList"},
-        {"audiences:id:accepthandup:master", -1, false, K::ConfState, "updateacceptToPresidium"},
-        {"restfuls:joinmeeting", -1, false, K::ConfState, "updateRestfulJoinMeetingEnd"},
-        {"conferences:id:start", -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
-        {"conferences:id:join", -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
-    };
+    return withSharedRouting({
+        {RTopic::kRrazuvodaLiveLives, -1, false, K::Lives, "updateLiveList"},
+        {RTopic::kRestfulsStartmeeting, -1, false, K::ConfState, "updateRestfulStartMeetingEnd"},
+        {RTopic::kConferencesInviteCallonline, -1, false, K::ConfState, "updateMeetingCall"},
+        {RTopic::kConferencesMeetlistVoteList, -1, false, K::ConfState, "updateVoteListInfo"},
+        {RTopic::kConferencesMeetlistCreateVote, -1, false, K::ConfState, "updateVoteInfo"},
+        {RTopic::kRrazuvodaDictionaryDictionarys, -1, false, K::ConfState, "updateDictionaryInfo"},
+        {RTopic::kRrazuvodaConfigCompany, -1, false, K::ConfState, "updateCompanyInfo"},
+        {RTopic::kRrazuvodaSignStart, -1, false, K::ConfState, "updateSignStartInfo"},
+        {RTopic::kRrazuvodaSignStop, -1, false, K::ConfState, "updateSignStopInfo"},
+        {RTopic::kRrazuvodaSignSignlists, -1, false, K::ConfState, "updateSignListsInfo"},
+        {RTopic::kRrazuvodaSignDetails, -1, false, K::ConfState, "updateSignDetailInfo"},
+        {RTopic::kRrazuvodaSignAdd, -1, false, K::ConfState, "updateSignAddInfo"},
+        {RTopic::kRrazuvodaSignState, -1, false, K::ConfState, "updateSignStateInfo"},
+        {RTopic::kAudienceList, -1, false, K::ConfState, "updateAudientList"},
+        {RTopic::kRestfulsConfnoticesubscribe, -1, false, K::ConfState,
+         "updateConfNoticeSubscribe"},
+        {RTopic::kAudienceIdHandup, -1, false, K::ConfState, "updatehandupPresidium"},
+        {RTopic::kAudienceIdCancelhandup, -1, false, K::ConfState, "updateCancelToPresidium"},
+        {RTopic::kAudienceIdAskforpresidiumstatus, -1, false, K::ConfState, "updateAskToPresidium"},
+        {RTopic::kAudienceIdHandupMaster, -1, false, K::Audience, "updateAudienceList"},
+        {RTopic::kAudienceIdAccepthandupMaster, -1, false, K::ConfState, "updateacceptToPresidium"},
+        {RTopic::kRestfulsJoinmeeting, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd"},
+        {RTopic::kConferencesIdStart, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
+        {RTopic::kConferencesIdJoin, -1, false, K::ConfState, "updateRestfulJoinMeetingEnd_V2"},
+    });
 }
 
 } // namespace Zq::RRtc

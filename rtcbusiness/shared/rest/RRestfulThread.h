@@ -97,7 +97,14 @@ public:
     // The list loads after a login (the Corvend follow-up uses it).
     void setListLoader(RRestfulListLoader *loader);
 
-    // The routing of the RTC business library, in the order it is compared.
+    // The rows both business libraries route alike: the meeting list, the
+    // rosters, the terminal lists and the login answers.
+    static std::vector<RRestfulRoute> sharedRouting();
+    // The shared rows, then `own`. A result matches at most one row of
+    // either library's table (no endpoint is routed twice for one action),
+    // so where a row stands does not change where a result goes.
+    static std::vector<RRestfulRoute> withSharedRouting(std::vector<RRestfulRoute> own);
+    // The routing of the RTC business library: the shared rows and its own.
     static std::vector<RRestfulRoute> corvendRouting();
     static std::set<std::string> corvendMergeableEndpoints();
     // The Corvend follow-up after "rrazuvoda:rapp:login:loginlogin".

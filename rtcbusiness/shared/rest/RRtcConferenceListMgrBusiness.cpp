@@ -8,6 +8,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/shared/cache/RRazUvodaCache.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ template <typename T> bool decodes(const std::string &text)
     return slothjson::load_from_string(text, record);
 }
 
-const char kMeetingListEndpoint[] = "conferences:meetlist:meets";
 // The trace entry that stamps a meeting-list request: "meetlist-request:<n>".
 const char kListStamp[] = "meetlist-request:";
 constexpr std::size_t kListStampSize = sizeof kListStamp - 1;
@@ -98,7 +98,7 @@ RMessageResponse_t RRtcConferenceListMgrBusiness::queueRequest(const RMessage_t 
                   msg->header.endpoint, msg->data.size());
         return answer;
     }
-    const RMessage_t copy = msg->header.endpoint == kMeetingListEndpoint
+    const RMessage_t copy = msg->header.endpoint == RTopic::kConferencesMeetlistMeets
                                 ? stampedListRequest(*msg)
                                 : RMessageTool::make_msg(msg->header, msg->data);
     if (RRestfulThread *thread = longTimer ? m_longTimer.load() : m_ordinary.load()) {
@@ -158,7 +158,7 @@ RMessageResponse_t RRtcConferenceListMgrBusiness::getCommonInterface(const RMess
 bool RRtcConferenceListMgrBusiness::getConferenceList(bool)
 {
     const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
-        "meetlistplugin", kMeetingListEndpoint, "razuvoda", "meetlistplugin", 0, 0);
+        "meetlistplugin", RTopic::kConferencesMeetlistMeets, "razuvoda", "meetlistplugin", 0, 0);
     std::string data;
     slothjson::dump_to_string(slothjson::RMeetListRequest_t(), data);
     if (RRestfulThread *thread = m_longTimer.load())

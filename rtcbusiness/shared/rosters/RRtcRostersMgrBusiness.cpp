@@ -36,6 +36,7 @@
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForRosterV2.h"
 #include "rtcbusiness/shared/database/RRtcDataBaseTableForTerminal.h"
 #include "rtcbusiness/shared/hub/RMessageTool.h"
+#include "rtcbusiness/shared/hub/RMessageTopics.h"
 #include "rtcbusiness/shared/hub/RRtcMasterControl.h"
 #include "rtcbusiness/shared/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/shared/rest/RRestfulThread.h"
@@ -44,6 +45,8 @@
 #include <algorithm>
 #include <sstream>
 #include <thread>
+
+namespace RTopic = Zq::RRtc::RTopic;
 
 namespace Zq::RAppBusiness {
 
@@ -234,7 +237,7 @@ void RRtcRostersMgrBusiness::pushRosterLoadPercentMsg(const int &percent)
     }
     slothjson::RSingleValue_int_t value;
     value.value = percent;
-    push("rrazuvoda:rrosters:percent", "razuvoda", "addressbookplugin", encoded(value));
+    push(RTopic::kRrazuvodaRrostersPercent, "razuvoda", "addressbookplugin", encoded(value));
 }
 
 void RRtcRostersMgrBusiness::pushRosterFinishedMsg(const std::string &, bool fromDev, bool changed,
@@ -251,7 +254,7 @@ void RRtcRostersMgrBusiness::pushRosterFinishedMsg(const std::string &, bool fro
     notice.isFromDev = fromDev;
     notice.result.isok = result.isok;
     notice.result.error = result.error;
-    push("rrazuvoda:rrosters:finished", "razuvoda", "addressbookplugin", encoded(notice));
+    push(RTopic::kRrazuvodaRrostersFinished, "razuvoda", "addressbookplugin", encoded(notice));
 }
 
 void RRtcRostersMgrBusiness::pushRosterLoadFailed()
@@ -259,8 +262,8 @@ void RRtcRostersMgrBusiness::pushRosterLoadFailed()
     rtraceLog(2, "RRtcRostersMgrBusiness::pushRosterLoadFailed ");
     if (m_state)
         m_state->setIsRosterLoadError(true);
-    push("rrazuvoda:rrosters:load:failed", "app", "razuvoda", std::string());
-    push("rrazuvoda:rrosters:load:failed:to:homepage", "app", "razuvoda", std::string());
+    push(RTopic::kRrazuvodaRrostersLoadFailed, "app", "razuvoda", std::string());
+    push(RTopic::kRrazuvodaRrostersLoadFailedToHomepage, "app", "razuvoda", std::string());
 }
 
 void RRtcRostersMgrBusiness::reportFailure(const std::string &rid,
@@ -307,7 +310,7 @@ void RRtcRostersMgrBusiness::getAllBooks_fromRestful()
         cache()->updateRostersV2({});
     slothjson::RRostersNew_Request_t req;
     req.request_type = 0;
-    queue("rrazuvoda:rrosters:books", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersBooks, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::getGroupsByPage_fromRestful(const std::string &rid, int page)
@@ -320,7 +323,7 @@ void RRtcRostersMgrBusiness::getGroupsByPage_fromRestful(const std::string &rid,
     req.request_type = 3;
     req.ui_Options.currentPage = page + 1;
     req.ui_Options.pageSize = kPageSize;
-    queue("rrazuvoda:rrosters:id:groups:page", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersIdGroupsPage, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::getMembersByPage_fromRestful(const std::string &rid, int page)
@@ -333,7 +336,7 @@ void RRtcRostersMgrBusiness::getMembersByPage_fromRestful(const std::string &rid
     req.request_type = 3;
     req.ui_Options.currentPage = page + 1;
     req.ui_Options.pageSize = kPageSize;
-    queue("rrazuvoda:rrosters:id:members:page", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersIdMembersPage, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::getDifferentRosterV2_fromRestful()
@@ -345,7 +348,7 @@ void RRtcRostersMgrBusiness::getDifferentRosterV2_fromRestful()
         req.head.token = cache()->rosterToken();
     }
     req.request_type = 2;
-    queue("rrazuvoda:rrosters:dev", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersDev, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::getGroupsDev_fromRestful(const std::string &rid)
@@ -365,7 +368,7 @@ void RRtcRostersMgrBusiness::getGroupsDev_fromRestful(const std::string &rid)
     req.timestamp_group = std::to_string(
         store->getTimeStampByType(RRtcDataBaseTableForRosterV2::eTimeStampGroup, rid));
     req.ui_Options.pageSize = kPageSize;
-    queue("rrazuvoda:rrosters:id:groups:dev", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersIdGroupsDev, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::getMembersDev_fromRestful(const std::string &rid, int page)
@@ -386,7 +389,7 @@ void RRtcRostersMgrBusiness::getMembersDev_fromRestful(const std::string &rid, i
         store->getTimeStampByType(RRtcDataBaseTableForRosterV2::eTimeStampMember, rid));
     req.ui_Options.currentPage = page + 1;
     req.ui_Options.pageSize = kPageSize;
-    queue("rrazuvoda:rrosters:id:members:dev", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersIdMembersDev, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::updateIncreaseRosterV2(const RMessageResponse_t &answer)
@@ -681,8 +684,9 @@ void RRtcRostersMgrBusiness::reloadRoster()
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulRosterThread() : nullptr;
     if (!thread)
         return;
-    const auto header = RMessageTool::make_msg_header(
-        "addressbookplugin", "rrazuvoda:rrosters:reload", "razuvoda", "addressbookplugin", 0, 1);
+    const auto header =
+        RMessageTool::make_msg_header("addressbookplugin", RTopic::kRrazuvodaRrostersReload,
+                                      "razuvoda", "addressbookplugin", 0, 1);
     thread->addRequst(RMessageTool::make_msg(header, std::string()));
 }
 
@@ -831,7 +835,7 @@ void RRtcRostersMgrBusiness::sendTerminalList(int action)
         return;
     slothjson::RRosters_Request_t req;
     const auto header = RMessageTool::make_msg_header(
-        "davevo", "conferences:schedulemeeting:terminals", "razuvoda", "client", 0, action);
+        "davevo", RTopic::kConferencesSchedulemeetingTerminals, "razuvoda", "client", 0, action);
     thread->addRequst(RMessageTool::make_msg(header, encoded(req)));
 }
 
@@ -893,7 +897,7 @@ void RRtcRostersMgrBusiness::sendTerminalIncrements(const slothjson::RRosterDevR
     if (!thread)
         return;
     const auto header = RMessageTool::make_msg_header(
-        "davevo", "conferences:schedulemeeting:terminalsdev", "razuvoda", "client", 0, 0);
+        "davevo", RTopic::kConferencesSchedulemeetingTerminalsdev, "razuvoda", "client", 0, 0);
     thread->addRequst(RMessageTool::make_msg(header, encoded(requests)));
 }
 
@@ -1044,7 +1048,7 @@ std::vector<RMessage_t> RRtcRostersMgrBusiness::inviteRequests(const RMessage_t 
     online.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
     online.companyId = joined.companyid;
     requests.push_back(RMessageTool::make_msg(
-        RMessageTool::make_client_msg_header("restfuls:inviteonline", 1), encoded(online)));
+        RMessageTool::make_client_msg_header(RTopic::kRestfulsInviteonline, 1), encoded(online)));
     return requests;
 }
 
@@ -1108,7 +1112,7 @@ void RRtcRostersMgrBusiness::getAllRoster_fromRestful()
 {
     slothjson::RRosters_Request_t req;
     req.request_type = 0;
-    queue("rrazuvoda:rrosters", encoded(req));
+    queue(RTopic::kRrazuvodaRrosters, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::updateRosterIds(const RMessageResponse_t &answer)
@@ -1160,7 +1164,7 @@ void RRtcRostersMgrBusiness::getDifferentRoster_fromRestful()
         entry.ui_Options.pageSize = "2000";
         requests.roser_dev_requst.push_back(entry);
     }
-    queue("rrazuvoda:rrosters:dev", encoded(requests));
+    queue(RTopic::kRrazuvodaRrostersDev, encoded(requests));
 }
 
 void RRtcRostersMgrBusiness::getRostersAuthority_fromRestful()
@@ -1168,7 +1172,7 @@ void RRtcRostersMgrBusiness::getRostersAuthority_fromRestful()
     rtraceLog(2, "RRtcRostersMgrBusiness::getRostersAuthority_fromRestful start");
     slothjson::RRostersNew_Request_t req;
     req.request_type = 0;
-    queue("rrazuvoda:rrosters:authority", encoded(req), true);
+    queue(RTopic::kRrazuvodaRrostersAuthority, encoded(req), true);
 }
 
 void RRtcRostersMgrBusiness::updateRosterAuthority(const RMessageResponse_t &answer)
@@ -1203,7 +1207,7 @@ void RRtcRostersMgrBusiness::getRosterCount_fromRestful(int rid)
     slothjson::RRosterGroupItem_Request_t req;
     req.roster_id = std::to_string(rid);
     req.request_type = 0;
-    queue("rrazuvoda:rrosters:count", encoded(req));
+    queue(RTopic::kRrazuvodaRrostersCount, encoded(req));
 }
 
 void RRtcRostersMgrBusiness::updatetRosterCount(const RMessageResponse_t &answer,
