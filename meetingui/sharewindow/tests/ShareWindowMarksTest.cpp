@@ -12,6 +12,7 @@
 #include "meetingui/sharewindow/PelmarkShareWindow.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/system/NativeWindows.h"
+#include "testsupport/RFakeNativeWindows.h"
 
 #include <gtest/gtest.h>
 

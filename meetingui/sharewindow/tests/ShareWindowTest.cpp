@@ -16,6 +16,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/system/NativeWindows.h"
 #include "qtcore/reflect/RReflectFactory.h"
+#include "testsupport/RFakeNativeWindows.h"
 
 #include "testsupport/TraceLines.h"
 
