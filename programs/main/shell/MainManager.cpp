@@ -555,6 +555,7 @@ void MainManager::resetCmdState()
 {
     m_bCmdHasToken = false;
     m_bIsLink = false;
+    m_cmdLoginHandedOver = false;
     m_cmds = slothjson::RCmds_t();
     _iCmdJoinMeetState = 0;
     m_iCmdAppState = 0;
@@ -797,13 +798,13 @@ void MainManager::cmd_login_fromNotStarted(const slothjson::RCmdLoginData_t &dat
         if (pGuiPluginManager)
             pGuiPluginManager->switchDomain(QString::fromStdString(data.domain), QString(),
                                             QString());
-        loginHomepage(data);
+        m_cmdLoginHandedOver = loginHomepage(data);
         rtraceLog(2, "MainManager::cmd_login_fromNotStarted::login::domain:{0}", data.domain);
     } else if (noCredentials(data.account, data.password, data.restful.token)) {
         rtraceLog(2, "MainManager::cmd_login_fromLoginWindow: login visible is true");
         loginWindowReset();
     } else if (!data.account.empty() && !data.password.empty()) {
-        loginWithPassword(data);
+        m_cmdLoginHandedOver = loginWithPassword(data);
     }
 }
 
@@ -1286,7 +1287,12 @@ void MainManager::slot_loginInitFinished(bool bSuc, const std::string &data)
             }
         }
     }
-    if (hasLoginCmd) {
+    if (hasLoginCmd && m_cmdLoginHandedOver) {
+        // A program started by a login command logs in before its login
+        // module is up: the login is under way (its refusal is told when it
+        // comes), not failed.
+        rtraceLog(2, "MainManager::slot_loginInitFinished: the command's login is under way");
+    } else if (hasLoginCmd) {
         showLinkTip(tr("Single sign on failure"));
         resetCmdState();
         loginWindowReset();

@@ -215,6 +215,10 @@ private:
     bool _bLoad = false;
     bool m_bCmdHasToken = false;
     bool m_bIsLink = false;
+    // The pending login command was already handed to the business by this
+    // manager (with its token or its account and password), so the login
+    // module's start has nothing of it left to report.
+    bool m_cmdLoginHandedOver = false;
     std::string m_strToken;
     bool m_bNeedShowHomepage = true;
     int _iCmdJoinMeetState = 0;

@@ -178,6 +178,32 @@ TEST_F(MainManagerCommandTest, ALoginCommandWithATokenLogsInAndBringsUpTheHomeWi
     ASSERT_NE(m_manager->pluginManager()->homeFrame(), nullptr);
 }
 
+// A program started by a login command hands the login over before its login
+// module is up; when the module then reports its start, that login is under way
+// and no failure is told. A command the manager could not hand over (no
+// credentials) still ends with the failure and the login window.
+TEST_F(MainManagerCommandTest, TheLoginModulesStartAfterACommandsLoginTellsNoFailure)
+{
+    struct Case
+    {
+        const char *what;
+        const char *login;
+        bool failureTold;
+    } cases[] = {
+        {"a token", R"({"domain":"srv","restful":{"token":"t"}})", false},
+        {"an account and password", R"({"domain":"srv","account":"bob","password":"pw"})", false},
+        {"no credentials", R"({"domain":"srv"})", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_manager->setAppState(0);
+        m_manager->cmdmMnage(commands(1, c.login), false);
+        m_manager->slot_loginInitFinished(true, std::string());
+        EXPECT_EQ(m_manager->lastTip() == QStringLiteral("Single sign on failure"), c.failureTold);
+        m_manager->resetCmdState();
+    }
+}
+
 TEST_F(MainManagerCommandTest, ARefusedCommandLoginReturnsToTheLoginWindow)
 {
     m_business.refuseLogin = true;
