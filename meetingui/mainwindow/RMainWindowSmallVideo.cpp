@@ -11,6 +11,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RISmallVideoView.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
@@ -282,6 +283,12 @@ void RMainWindow::updateSmallVideoVisibleState()
                   small->isVisible());
     }
     small->raise();
+    // Videos come and go while the user types elsewhere in the program (the
+    // chat beside a share, a dialog): the small window comes to the front
+    // then, but the keys stay where the user types.
+    const QWidget *typing = QApplication::focusWidget();
+    if (typing && typing->window() != small && typing->testAttribute(Qt::WA_InputMethodEnabled))
+        return;
     small->activateWindow();
 }
 

@@ -8,8 +8,12 @@
 #include "meetingui/video/RSmallVideoWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -215,6 +219,50 @@ TEST(SmallVideoPlacement, ShowingItsVideosPullsItUpAboveTheControlBar)
     QMetaObject::invokeMethod(s.small, "slot_showVideoBtnClicked", Qt::DirectConnection);
     EXPECT_EQ(s.small->y() + s.small->height(), bottom);
     EXPECT_EQ(s.small->x(), s.window.x() + 20);
+}
+
+// Videos coming or going while the user shares bring the small window to
+// the front and make it the active window, but while the user types in
+// another window of the program (the chat beside the share) the keys stay
+// in that field.
+TEST(SmallVideoPlacement, VideosChangingWhileTheUserTypesElsewhereLeaveTheKeysThere)
+{
+    struct Case
+    {
+        const char *name;
+        bool field; // the other window's focus is a text field, else a button
+        bool smallTakesTheKeys;
+    };
+    const Case cases[] = {
+        {"typing in another window", true, false},
+        {"a button of another window", false, true},
+    };
+    for (const Case &c : cases) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.sharing = true;
+        s.window.activateWindow();
+        s.view->updateSmallVideoVisibleState();
+        ASSERT_TRUE(s.small->isVisible()) << c.name;
+        QDialog other;
+        QLineEdit field(&other);
+        QPushButton button(&other);
+        button.move(0, 40);
+        QWidget *focus = c.field ? static_cast<QWidget *>(&field) : &button;
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, 30000)) << c.name;
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000)) << c.name;
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus) << c.name;
+
+        s.view->updateSmallVideoVisibleState();
+        // An activation asked for arrives with the window system's events.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow() == s.small, c.smallTakesTheKeys) << c.name;
+        EXPECT_EQ(QApplication::focusWidget() == focus, !c.smallTakesTheKeys) << c.name;
+    }
 }
 
 // An audience member's small window shows the audience picture: its size
