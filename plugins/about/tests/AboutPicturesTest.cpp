@@ -1,11 +1,11 @@
 // The About box as a user meets it: the built plug-in opened by the home
 // frame's More menu, in a program folder of its own with the built
 // translations, checked by its picture and for texts that do not fit.
-#include "platform/corelib/RApp.h"
 #include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 #include "platform/plugincore/ZQLoginConfig.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
@@ -13,15 +13,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QPluginLoader>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace pictures = testsupport::pictures;
 
@@ -33,7 +30,7 @@ TEST(AboutPictures, TheAboutBox)
         return;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
+    testsupport::BuiltPlugin built(QStringLiteral("libsorveni.so"), dir.path());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("translations")));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
     const QDir bin(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")));
@@ -61,9 +58,8 @@ TEST(AboutPictures, TheAboutBox)
         login.setValue(QStringLiteral("User/Version"), QStringLiteral("3.2.1"));
     }
 
-    QPluginLoader loader(bin.filePath(QStringLiteral("libsorveni.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_TRUE(built.load());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     VarnostPlugin *page = root->createPlugin(nullptr);
     ASSERT_NE(page, nullptr);
@@ -91,7 +87,6 @@ TEST(AboutPictures, TheAboutBox)
 
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ::unsetenv(Zq::RApp::appDirEnvName());
 }
 
 } // namespace

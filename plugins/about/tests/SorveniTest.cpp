@@ -12,6 +12,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 #include "platform/plugincore/ZQLoginConfig.h"
+#include "testsupport/BuiltPlugin.h"
 
 #include <QApplication>
 #include <QDate>
@@ -402,13 +403,13 @@ TEST_F(SorveniFolder, ALanguageChangeIsNotedAndLeavesTheTextsAsTheyAre)
 
 TEST_F(SorveniFolder, TheLibraryGivesOnePageObjectAndOneDialog)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libsorveni.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libsorveni.so"), dir.path());
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("RSorveniPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     VarnostPlugin *page = root->createPlugin(nullptr);
     ASSERT_NE(page, nullptr);

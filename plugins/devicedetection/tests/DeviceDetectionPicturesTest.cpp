@@ -16,16 +16,15 @@
 #include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/Pictures.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
-#include <QPluginLoader>
 #include <QTcpServer>
 #include <QTest>
 
@@ -125,10 +124,9 @@ TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
     };
 
     RDaveVOClient::destoryVideoClient();
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libElquint.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    testsupport::BuiltPlugin built(QStringLiteral("libElquint.so"), folder.path());
+    ASSERT_TRUE(built.load());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     VarnostPlugin *page = root->createPlugin(&config);
     ASSERT_NE(page, nullptr);

@@ -6,10 +6,9 @@
 
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
-#include <QDir>
 #include <QMetaObject>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
 
@@ -52,12 +51,11 @@ TEST(ElquintPage, AsksTheClientUntilItHasAPageAndKeepsIt)
 TEST(ElquintLibrary, GivesThePageObjectAndTheWizardThroughTheClient)
 {
     RDaveVOClient::destoryVideoClient();
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libElquint.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("ElquintPlugin"));
-    QObject *object = loader.instance();
-    auto *root = qobject_cast<VarnostPluginInterface *>(object);
+    testsupport::BuiltPlugin built(QStringLiteral("libElquint.so"));
+    ASSERT_TRUE(built.load());
+    EXPECT_EQ(built.loader().metaData().value("className").toString(),
+              QStringLiteral("ElquintPlugin"));
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);
@@ -86,10 +84,9 @@ TEST(ElquintLibrary, GivesThePageObjectAndTheWizardThroughTheClient)
 TEST(ElquintLibrary, MakesNoWizardOnceItsPageObjectIsGone)
 {
     RDaveVOClient::destoryVideoClient();
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libElquint.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    testsupport::BuiltPlugin built(QStringLiteral("libElquint.so"));
+    ASSERT_TRUE(built.load());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);

@@ -18,11 +18,10 @@
 #include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
-#include <QPluginLoader>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -81,10 +80,8 @@ protected:
         QString error;
         ASSERT_TRUE(folder.make(error)) << error.toStdString();
         RDaveVOClient::destoryVideoClient();
-        loader.setFileName(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                               .filePath(QStringLiteral("libElquint.so")));
-        ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-        root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+        ASSERT_TRUE(built.load());
+        root = built.instance<VarnostPluginInterface>();
         ASSERT_NE(root, nullptr);
         VarnostPlugin *page = root->createPlugin(&config);
         ASSERT_NE(page, nullptr);
@@ -114,7 +111,8 @@ protected:
     PictureProgramFolder folder;
     FakeBus bus;
     FakeConfig config{&bus};
-    QPluginLoader loader;
+    // In the folder above, which make() fills before the load.
+    testsupport::BuiltPlugin built{QStringLiteral("libElquint.so"), folder.path()};
     VarnostPluginInterface *root = nullptr;
     QWidget *wizard = nullptr;
     QListWidget *pages = nullptr;

@@ -7,38 +7,22 @@
 #include "platform/plugincore/RModuleInterface.h"
 #include "platform/plugincore/RModulePluginInterface.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/GtestWait.h"
 
-#include <QDir>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString pluginPath(const char *file)
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN"))).filePath(QLatin1String(file));
-}
-
-RModulePluginInterface *factory(QPluginLoader &loader)
-{
-    if (!loader.load())
-        return nullptr;
-    return qobject_cast<RModulePluginInterface *>(loader.instance());
-}
-
-} // namespace
-
 TEST(PluginLoad, HomeFrameGivesOneParentlessModuleThatFilesPages)
 {
-    QPluginLoader loader(pluginPath("libVarnost.so"));
-    RModulePluginInterface *plugin = factory(loader);
-    ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
-    EXPECT_EQ(loader.metaData().value("IID").toString(),
+    testsupport::BuiltPlugin built(QStringLiteral("libVarnost.so"));
+    ASSERT_TRUE(built.load());
+    RModulePluginInterface *plugin = built.instance<RModulePluginInterface>();
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(built.loader().metaData().value("IID").toString(),
               QStringLiteral(RModulePluginInterface_iid));
     FakeBus bus;
     FakeConfig config(&bus);
@@ -51,7 +35,7 @@ TEST(PluginLoad, HomeFrameGivesOneParentlessModuleThatFilesPages)
     EXPECT_EQ(home->parent(), nullptr);
     // The host disposes of the root object at once; the module stays.
     QPointer<VarnostModule> alive(home);
-    loader.instance()->deleteLater();
+    built.loader().instance()->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(alive);
 
@@ -74,9 +58,10 @@ TEST(PluginLoad, LoginModulesAnswerTheirSignsAndAnnounceReady)
     };
     for (const Case &c :
          {Case{"libOstrevan.so", "rloginModule"}, Case{"libOstrevanDemo.so", "LoginDemoWindow"}}) {
-        QPluginLoader loader(pluginPath(c.file));
-        RModulePluginInterface *plugin = factory(loader);
-        ASSERT_NE(plugin, nullptr) << c.file << ": " << loader.errorString().toStdString();
+        testsupport::BuiltPlugin built(QLatin1String(c.file));
+        ASSERT_TRUE(built.load()) << c.file;
+        RModulePluginInterface *plugin = built.instance<RModulePluginInterface>();
+        ASSERT_NE(plugin, nullptr) << c.file;
         FakeBus bus;
         FakeConfig config(&bus);
         RModuleInterface *module = plugin->createModule(&config);

@@ -15,6 +15,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
 #include <QDir>
 #include <QEvent>
@@ -301,11 +302,11 @@ TEST_F(LurmontFolder, TheNameFollowsThePagesTranslationAndTheLanguageSetting)
 
 TEST_F(LurmontFolder, AHostLoadsTheLibraryByItsPath)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libLurmont.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libLurmont.so"), dir.path());
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("LurmontPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus first;
     FakeConfig config(&first);

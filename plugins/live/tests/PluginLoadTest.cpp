@@ -4,9 +4,9 @@
 
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/GtestWait.h"
 
-#include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
@@ -15,13 +15,13 @@
 
 TEST(UlmavinPluginLoad, GivesOneLivePageWithTwoColumns)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libUlmavin.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libUlmavin.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("UlmavinPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);

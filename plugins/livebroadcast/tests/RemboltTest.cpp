@@ -8,13 +8,13 @@
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/BuiltPlugin.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 #include "testsupport/TestCertificates.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPluginLoader>
 #include <QPointer>
@@ -312,11 +312,11 @@ TEST_F(RemboltListener, ThePageObjectStartsOneListenerAndHasNoPage)
 
 TEST_F(RemboltListener, AHostLoadsTheLibraryByItsPath)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libRembolt.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libRembolt.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("RemboltPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     VarnostPlugin *object = root->createPlugin(&config);
     ASSERT_NE(object, nullptr);

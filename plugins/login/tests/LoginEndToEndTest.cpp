@@ -18,11 +18,10 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/BuiltPlugin.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPluginLoader>
 #include <QPushButton>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -135,10 +134,9 @@ TEST_F(LoginEndToEnd, ASeedAccountReachesTheHomeWindow)
     EXPECT_TRUE(window.passwordEdit()->text().isEmpty());
 
     // What the main program does with the "200" push.
-    QPluginLoader loader(
-        QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN"))).filePath("libVarnost.so"));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
-    auto *factory = qobject_cast<RModulePluginInterface *>(loader.instance());
+    testsupport::BuiltPlugin built(QStringLiteral("libVarnost.so"));
+    ASSERT_TRUE(built.load());
+    auto *factory = built.instance<RModulePluginInterface>();
     ASSERT_NE(factory, nullptr);
     auto *home = dynamic_cast<VarnostModule *>(factory->createModule(&config));
     ASSERT_NE(home, nullptr);

@@ -6,8 +6,8 @@
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
-#include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
@@ -16,13 +16,13 @@
 
 TEST(PelmarkPluginLoad, GivesOneMeetingPageWithTwoColumns)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libPelmark.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libPelmark.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("PelmarkPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);

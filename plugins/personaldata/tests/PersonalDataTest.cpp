@@ -12,6 +12,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/BuiltPlugin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -409,14 +410,14 @@ TEST(NulvadePage, IsATitleBarPageWithOnePanelAtATime)
 
 TEST(NulvadeLibrary, LoadsAsTheHostLoadsItWithOnePageObject)
 {
-    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
-                             .filePath(QStringLiteral("libNulvade.so")));
-    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    testsupport::BuiltPlugin built(QStringLiteral("libNulvade.so"));
+    ASSERT_TRUE(built.load());
+    QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(),
               QStringLiteral("RPersonalSettingPlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig first(&bus);

@@ -22,7 +22,7 @@ TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
     EXPECT_EQ(loader.metaData().value("IID").toString(),
               QStringLiteral(VarnostPluginInterface_iid));
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("KestivaPlug"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);
@@ -67,8 +67,7 @@ TEST(KestivaPluginLoad, TheTitleBarsButtonsMinimiseAndCloseTheShareDialog)
 {
     testsupport::BuiltPlugin built(QStringLiteral("libKestiva.so"));
     ASSERT_TRUE(built.load());
-    QPluginLoader &loader = built.loader();
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);

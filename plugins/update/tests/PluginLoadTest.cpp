@@ -19,7 +19,7 @@ TEST(FanlowePluginLoad, GivesOneMoreMenuEntryWhoseControllerRelaysItsReports)
     ASSERT_TRUE(built.load());
     QPluginLoader &loader = built.loader();
     EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("FanlowePlugin"));
-    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    auto *root = built.instance<VarnostPluginInterface>();
     ASSERT_NE(root, nullptr);
     FakeBus bus;
     FakeConfig config(&bus);
