@@ -104,7 +104,6 @@ RLocalService::RLocalService(QObject *parent)
     : QObject(parent)
 {
     addRoutes();
-    addSignVoteRoutes();
 }
 
 RLocalService::~RLocalService()
@@ -372,6 +371,11 @@ void RLocalService::addRoutes()
         bool needsLogin;
         std::function<HttpResponse(S &, Call &)> handler;
     };
+    // A logged-in operation that is given its caller, the login handle()
+    // has checked.
+    const auto asUser = [](HttpResponse (S::*run)(Call &, std::int64_t)) {
+        return [run](S &s, Call &c) { return (s.*run)(c, c.suid); };
+    };
     const Row rows[] = {
         // ---- version, login and user (RLocalServiceUser.cpp) ----
         {"/api/version/get", kOpen, &S::serviceVersion},
@@ -461,11 +465,56 @@ void RLocalService::addRoutes()
         // ---- lives (RLocalServiceLives.cpp) ----
         {"/api/v3/live/list", kLoggedIn, &S::liveList},
         {"/api/v3/live/streamAddr", kLoggedIn, &S::liveStreamAddress},
+
+        // ---- audience and presidium (RLocalServiceAudience.cpp) ----
+        {"/api/v3/audient/list", kLoggedIn, &S::audienceList},
+        {"/api/v3/audient/askForPresidium", kLoggedIn,
+         [](S &s, Call &c) { return s.raiseHand(c, true); }},
+        {"/api/v3/audient/cancelForPresidium", kLoggedIn,
+         [](S &s, Call &c) { return s.raiseHand(c, false); }},
+        {"/api/v3/audient/acceptToPresidium", kLoggedIn,
+         [](S &s, Call &c) { return s.answerHands(c, true); }},
+        {"/api/v3/audient/refuseToPresidium", kLoggedIn,
+         [](S &s, Call &c) { return s.answerHands(c, false); }},
+        {"/api/v3/audient/getAskForPresidiumStatus", kLoggedIn, &S::askForPresidiumStatus},
+        {"/api/v3/audient/setAskForPresidiumStatus", kLoggedIn, &S::setAskForPresidiumStatus},
+
+        // ---- sign-in and polls (RLocalServiceSignVote.cpp, RLocalServicePollDelete.cpp),
+        // each under both API prefixes ----
+        {"/api/v3/sign/start", kLoggedIn, asUser(&S::startSignIn)},
+        {"/api/sign/start", kLoggedIn, asUser(&S::startSignIn)},
+        {"/api/v3/sign/stop", kLoggedIn, asUser(&S::stopSignIn)},
+        {"/api/sign/stop", kLoggedIn, asUser(&S::stopSignIn)},
+        {"/api/v3/sign/add", kLoggedIn, asUser(&S::signIn)},
+        {"/api/sign/add", kLoggedIn, asUser(&S::signIn)},
+        {"/api/v3/sign/list", kLoggedIn, asUser(&S::signInList)},
+        {"/api/sign/list", kLoggedIn, asUser(&S::signInList)},
+        {"/api/v3/sign/detail", kLoggedIn, asUser(&S::signInDetail)},
+        {"/api/sign/detail", kLoggedIn, asUser(&S::signInDetail)},
+        {"/api/v3/sign/getStatus", kLoggedIn, asUser(&S::signInStatus)},
+        {"/api/sign/getStatus", kLoggedIn, asUser(&S::signInStatus)},
+        {"/api/v3/vote/create_url", kLoggedIn, asUser(&S::pollCreateUrl)},
+        {"/api/vote/create_url", kLoggedIn, asUser(&S::pollCreateUrl)},
+        {"/api/v3/vote/list", kLoggedIn, asUser(&S::pollList)},
+        {"/api/vote/list", kLoggedIn, asUser(&S::pollList)},
+        {"/api/v3/vote/create", kLoggedIn, asUser(&S::createPoll)},
+        {"/api/vote/create", kLoggedIn, asUser(&S::createPoll)},
+        {"/api/v3/vote/start", kLoggedIn, asUser(&S::startPoll)},
+        {"/api/vote/start", kLoggedIn, asUser(&S::startPoll)},
+        {"/api/v3/vote/end", kLoggedIn, asUser(&S::endPoll)},
+        {"/api/vote/end", kLoggedIn, asUser(&S::endPoll)},
+        {"/api/v3/vote/answer", kLoggedIn, asUser(&S::answerPoll)},
+        {"/api/vote/answer", kLoggedIn, asUser(&S::answerPoll)},
+        {"/api/v3/vote/delete", kLoggedIn, asUser(&S::deletePoll)},
+        {"/api/vote/delete", kLoggedIn, asUser(&S::deletePoll)},
+
+        // ---- poll pages (RLocalServiceVotePages.cpp): HTML for the poll window's
+        // web view, whose forms run the poll operations above ----
+        {"/vote/page/create", kLoggedIn, &S::pollCreatePage},
+        {"/vote/page/manage", kLoggedIn, &S::pollManagePage},
+        {"/vote/page/vote", kLoggedIn, &S::pollVotePage},
     };
     for (const Row &row : rows)
         route(row.path, row.needsLogin,
               [this, handler = row.handler](Call &c) { return handler(*this, c); });
-
-    // ---- audience and presidium (RLocalServiceAudience.cpp) ----
-    addAudienceRoutes();
 }

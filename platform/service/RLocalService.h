@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -23,6 +24,11 @@
 #include <memory>
 
 class RPushServer;
+
+namespace rlocalservice {
+// What a poll page shows of a poll (RLocalServiceVotePages.cpp).
+struct PollShown;
+} // namespace rlocalservice
 
 // A local stand-in for the cloud service, for tests and demonstrations on one
 // machine: the REST operations the client calls, over HTTPS with a CA of its
@@ -211,16 +217,25 @@ private:
     RPushServer *m_push = nullptr;
 
     // ---- audience and presidium (RLocalServiceAudience.cpp) ----
-    // The members who raised a hand in a conference, by user, until the
-    // chair accepts them into the room; and each conference's switch over
-    // raised hands as last set.
-    void addAudienceRoutes();
+    Zq::Http::HttpResponse audienceList(Call &call);
+    // The hand raised (up) or lowered by the member itself.
+    Zq::Http::HttpResponse raiseHand(Call &call, bool up);
+    // The chair's answer to raised hands, naming the members by user id:
+    // accepted into the room, or their hands lowered. The service knows a
+    // meeting's owner but not whom the call made chair or co-host, so only
+    // the owner answers.
+    Zq::Http::HttpResponse answerHands(Call &call, bool accept);
+    Zq::Http::HttpResponse askForPresidiumStatus(Call &call);
+    Zq::Http::HttpResponse setAskForPresidiumStatus(Call &call);
     static Zq::Http::HttpResponse presidiumAnswer(Call &call);
     static Zq::Http::HttpResponse switchAnswer(const QString &state);
     // The meeting a request's "confId" names, null for none or another.
     const RSeedMeeting *audienceMeetingLocked(const Call &call) ZQ_REQUIRES(m_lock);
     static Zq::Http::HttpResponse noAudienceMeeting(const Call &call);
     static Zq::Http::HttpResponse notTheChair(const Call &call);
+    // The members who raised a hand in a conference, by user, until the
+    // chair accepts them into the room; and each conference's switch over
+    // raised hands as last set.
     struct AudienceMember
     {
         std::int64_t suid = 0;
@@ -231,7 +246,25 @@ private:
     QHash<QString, QString> m_askForPresidium ZQ_GUARDED_BY(m_lock);
 
     // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
-    void addSignVoteRoutes();
+    // Logged-in operations, each given its caller; addRoutes serves each
+    // under both API prefixes ("/api/v3" and "/api").
+    Zq::Http::HttpResponse startSignIn(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse stopSignIn(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse signIn(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse signInList(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse signInDetail(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse signInStatus(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse pollCreateUrl(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse pollList(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse createPoll(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse startPoll(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse endPoll(Call &call, std::int64_t suid);
+    Zq::Http::HttpResponse answerPoll(Call &call, std::int64_t suid);
+    // Its maker deletes a poll (RLocalServicePollDelete.cpp).
+    Zq::Http::HttpResponse deletePoll(Call &call, std::int64_t suid);
+    // A poll its maker moves on to state next (1 running, 2 ended), told to
+    // the meeting's attendees as a notice of that type.
+    Zq::Http::HttpResponse movePoll(Call &call, std::int64_t suid, int next, const QString &type);
     struct SignIn
     {
         QString signId, confId, chairName, description;
@@ -246,6 +279,9 @@ private:
         QList<Member> members;
     };
     SignIn *runningSignInLocked(const QString &confId) ZQ_REQUIRES(m_lock);
+    // A sign-in's members, and its record as the lists and the state give it.
+    static QJsonArray signInMembers(const SignIn &s);
+    static QJsonObject signInRecord(const SignIn &s);
     // Who is in a conference: those who joined or started it and the chair
     // who opened a sign-in. Signing in, making or answering a poll does not
     // add anyone. The service's sign-in and poll notices are pushed to them
@@ -271,19 +307,20 @@ private:
     };
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
-    void addPollRoutes();
     // Tells the user's poll window to go back to its list (after the user's
     // answer, or a poll the user made).
     void backToTheListLocked(std::int64_t suid, const QString &confId) ZQ_REQUIRES(m_lock);
-    // A logged-in operation of the sign-in and poll routes, under both API
-    // prefixes; run is given the caller.
-    void userRoute(const char *operation,
-                   std::function<Zq::Http::HttpResponse(Call &, std::int64_t)> run);
-    // The create, manage and vote pages the poll window shows
-    // (RLocalServiceVotePages.cpp).
-    void addPollPages();
-    // Its maker deletes a poll (RLocalServicePollDelete.cpp).
-    void addPollDeleteRoute();
+    // ---- poll pages (RLocalServiceVotePages.cpp) ----
+    // The create, manage and vote pages the poll window shows (HTML).
+    Zq::Http::HttpResponse pollCreatePage(Call &call);
+    Zq::Http::HttpResponse pollManagePage(Call &call);
+    Zq::Http::HttpResponse pollVotePage(Call &call);
+    // The poll operation a page's form runs ("/vote/create", ...), as a
+    // client's request under "/api/v3" runs it.
+    Zq::Http::HttpResponse runPollOperation(const char *operation, Call &call);
+    // What a page shows of the poll a request names, read under the lock;
+    // false when there is none.
+    bool pollShown(const Call &call, rlocalservice::PollShown &shown);
     // The poll of that conference with that id; null for another's.
     Poll *pollLocked(const QString &confId, const QString &id) ZQ_REQUIRES(m_lock);
 

@@ -19,125 +19,117 @@ using rlocalservice::ok;
 using rlocalservice::refusal;
 using Zq::Http::HttpResponse;
 
-void RLocalService::addAudienceRoutes()
+HttpResponse RLocalService::audienceList(Call &c)
 {
-    route("/api/v3/audient/list", true, [this](Call &c) {
-        Zq::RMutexLocker lock(m_lock);
-        const RSeedMeeting *m = audienceMeetingLocked(c);
-        if (!m)
-            return noAudienceMeeting(c);
-        QJsonArray list;
-        for (const AudienceMember &member : m_audience.value(m->confId)) {
-            const RSeedUser *user = userLocked(member.suid);
-            list.append(QJsonObject{{"joinTime", member.joinTime},
-                                    {"terName", user ? user->nickname : QString()},
-                                    {"isHandup", member.handUp ? "1" : "0"},
-                                    {"deviceInfo", member.deviceInfo},
-                                    {"clientType", ""},
-                                    {"userId", QString::number(member.suid)},
-                                    {"casToken", ""},
-                                    {"casId", ""}});
+    Zq::RMutexLocker lock(m_lock);
+    const RSeedMeeting *m = audienceMeetingLocked(c);
+    if (!m)
+        return noAudienceMeeting(c);
+    QJsonArray list;
+    for (const AudienceMember &member : m_audience.value(m->confId)) {
+        const RSeedUser *user = userLocked(member.suid);
+        list.append(QJsonObject{{"joinTime", member.joinTime},
+                                {"terName", user ? user->nickname : QString()},
+                                {"isHandup", member.handUp ? "1" : "0"},
+                                {"deviceInfo", member.deviceInfo},
+                                {"clientType", ""},
+                                {"userId", QString::number(member.suid)},
+                                {"casToken", ""},
+                                {"casId", ""}});
+    }
+    return answer(
+        ok({{"data", QJsonObject{{"count", QString::number(list.size())}, {"list", list}}}}));
+}
+
+HttpResponse RLocalService::raiseHand(Call &c, bool up)
+{
+    Zq::RMutexLocker lock(m_lock);
+    const RSeedMeeting *m = audienceMeetingLocked(c);
+    if (!m)
+        return noAudienceMeeting(c);
+    // A cancel by one never listed lists nobody: only a
+    // raised hand makes the conference's entry.
+    const auto conference = m_audience.find(m->confId);
+    if (!up && (conference == m_audience.end() || !conference->contains(c.suid)))
+        return presidiumAnswer(c);
+    AudienceMember &member = m_audience[m->confId][c.suid];
+    if (member.suid == 0) {
+        member.suid = c.suid;
+        member.joinTime =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    member.handUp = up;
+    if (!c.value("deviceInfo").isEmpty())
+        member.deviceInfo = c.value("deviceInfo");
+    return presidiumAnswer(c);
+}
+
+HttpResponse RLocalService::answerHands(Call &c, bool accept)
+{
+    Zq::RMutexLocker lock(m_lock);
+    const RSeedMeeting *m = audienceMeetingLocked(c);
+    if (!m)
+        return noAudienceMeeting(c);
+    if (m->owner != c.suid)
+        return notTheChair(c);
+    // Every id read before any hand changes: one that is no
+    // number refuses the whole answer.
+    QList<std::int64_t> ids;
+    for (const QString &id : c.value("userIds").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const std::int64_t suid = id.trimmed().toLongLong(&number);
+        if (!number || suid <= 0) {
+            rtraceLog(4, "RLocalService::audience::user id \"{0}\" is no number", id.toStdString());
+            return refusal(40001, QStringLiteral("bad user id"));
         }
-        return answer(
-            ok({{"data", QJsonObject{{"count", QString::number(list.size())}, {"list", list}}}}));
-    });
-    // The hand raised and lowered by the member itself.
-    for (const char *path :
-         {"/api/v3/audient/askForPresidium", "/api/v3/audient/cancelForPresidium"})
-        route(path, true,
-              [this,
-               up = QString::fromLatin1(path).endsWith(QLatin1String("askForPresidium"))](Call &c) {
-                  Zq::RMutexLocker lock(m_lock);
-                  const RSeedMeeting *m = audienceMeetingLocked(c);
-                  if (!m)
-                      return noAudienceMeeting(c);
-                  // A cancel by one never listed lists nobody: only a
-                  // raised hand makes the conference's entry.
-                  const auto conference = m_audience.find(m->confId);
-                  if (!up && (conference == m_audience.end() || !conference->contains(c.suid)))
-                      return presidiumAnswer(c);
-                  AudienceMember &member = m_audience[m->confId][c.suid];
-                  if (member.suid == 0) {
-                      member.suid = c.suid;
-                      member.joinTime = QDateTime::currentDateTime().toString(
-                          QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-                  }
-                  member.handUp = up;
-                  if (!c.value("deviceInfo").isEmpty())
-                      member.deviceInfo = c.value("deviceInfo");
-                  return presidiumAnswer(c);
-              });
-    // The chair's answer to raised hands, naming the members by user id. The
-    // service knows a meeting's owner but not whom the call made chair or
-    // co-host, so only the owner answers.
-    for (const char *path :
-         {"/api/v3/audient/acceptToPresidium", "/api/v3/audient/refuseToPresidium"})
-        route(path, true,
-              [this, accept = QString::fromLatin1(path).endsWith(
-                         QLatin1String("acceptToPresidium"))](Call &c) {
-                  Zq::RMutexLocker lock(m_lock);
-                  const RSeedMeeting *m = audienceMeetingLocked(c);
-                  if (!m)
-                      return noAudienceMeeting(c);
-                  if (m->owner != c.suid)
-                      return notTheChair(c);
-                  // Every id read before any hand changes: one that is no
-                  // number refuses the whole answer.
-                  QList<std::int64_t> ids;
-                  for (const QString &id :
-                       c.value("userIds").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                      bool number = false;
-                      const std::int64_t suid = id.trimmed().toLongLong(&number);
-                      if (!number || suid <= 0) {
-                          rtraceLog(4, "RLocalService::audience::user id \"{0}\" is no number",
-                                    id.toStdString());
-                          return refusal(40001, QStringLiteral("bad user id"));
-                      }
-                      ids.append(suid);
-                  }
-                  const auto conference = m_audience.find(m->confId);
-                  if (conference == m_audience.end())
-                      return presidiumAnswer(c);
-                  for (const std::int64_t suid : ids) {
-                      const auto member = conference->find(suid);
-                      if (member == conference->end())
-                          continue;
-                      if (accept)
-                          conference->erase(member);
-                      else
-                          member->handUp = false;
-                  }
-                  return presidiumAnswer(c);
-              });
-    // The conference's switch over raised hands: what was last set is what
-    // a later read gives, "0" until the owner sets it.
-    route("/api/v3/audient/getAskForPresidiumStatus", true, [this](Call &c) {
-        Zq::RMutexLocker lock(m_lock);
-        const RSeedMeeting *m = audienceMeetingLocked(c);
-        if (!m)
-            return noAudienceMeeting(c);
-        return switchAnswer(m_askForPresidium.value(m->confId, QStringLiteral("0")));
-    });
-    route("/api/v3/audient/setAskForPresidiumStatus", true, [this](Call &c) {
-        const QString given = c.value("askForPresidiumStatus");
-        bool number = given.isEmpty();
-        if (!number)
-            given.toInt(&number);
-        if (!number) {
-            rtraceLog(4, "RLocalService::audience::switch state \"{0}\" is no number",
-                      given.toStdString());
-            return refusal(40001, QStringLiteral("bad askForPresidiumStatus"));
-        }
-        const QString state = given.isEmpty() ? QStringLiteral("0") : given;
-        Zq::RMutexLocker lock(m_lock);
-        const RSeedMeeting *m = audienceMeetingLocked(c);
-        if (!m)
-            return noAudienceMeeting(c);
-        if (m->owner != c.suid)
-            return notTheChair(c);
-        m_askForPresidium.insert(m->confId, state);
-        return switchAnswer(state);
-    });
+        ids.append(suid);
+    }
+    const auto conference = m_audience.find(m->confId);
+    if (conference == m_audience.end())
+        return presidiumAnswer(c);
+    for (const std::int64_t suid : ids) {
+        const auto member = conference->find(suid);
+        if (member == conference->end())
+            continue;
+        if (accept)
+            conference->erase(member);
+        else
+            member->handUp = false;
+    }
+    return presidiumAnswer(c);
+}
+
+// The conference's switch over raised hands: what was last set is what
+// a later read gives, "0" until the owner sets it.
+HttpResponse RLocalService::askForPresidiumStatus(Call &c)
+{
+    Zq::RMutexLocker lock(m_lock);
+    const RSeedMeeting *m = audienceMeetingLocked(c);
+    if (!m)
+        return noAudienceMeeting(c);
+    return switchAnswer(m_askForPresidium.value(m->confId, QStringLiteral("0")));
+}
+
+HttpResponse RLocalService::setAskForPresidiumStatus(Call &c)
+{
+    const QString given = c.value("askForPresidiumStatus");
+    bool number = given.isEmpty();
+    if (!number)
+        given.toInt(&number);
+    if (!number) {
+        rtraceLog(4, "RLocalService::audience::switch state \"{0}\" is no number",
+                  given.toStdString());
+        return refusal(40001, QStringLiteral("bad askForPresidiumStatus"));
+    }
+    const QString state = given.isEmpty() ? QStringLiteral("0") : given;
+    Zq::RMutexLocker lock(m_lock);
+    const RSeedMeeting *m = audienceMeetingLocked(c);
+    if (!m)
+        return noAudienceMeeting(c);
+    if (m->owner != c.suid)
+        return notTheChair(c);
+    m_askForPresidium.insert(m->confId, state);
+    return switchAnswer(state);
 }
 
 const RSeedMeeting *RLocalService::audienceMeetingLocked(const Call &c)

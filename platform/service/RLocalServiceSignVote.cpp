@@ -13,8 +13,6 @@
 #include <QJsonObject>
 #include <QUrl>
 
-#include <tuple>
-
 using rlocalservice::refusal;
 using Zq::Http::HttpRequest;
 using Zq::Http::HttpResponse;
@@ -62,145 +60,143 @@ void RLocalService::pushToAttendeesLocked(const QString &confId, const QString &
         m_push->push(suid, json);
 }
 
-void RLocalService::userRoute(const char *operation,
-                              std::function<HttpResponse(Call &, std::int64_t)> run)
+HttpResponse RLocalService::startSignIn(Call &c, std::int64_t suid)
 {
-    // Served under both API prefixes; the caller is the login of the
-    // request's Authorization header (see callerOf).
-    const Handler handler = [run = std::move(run)](Call &c) { return run(c, c.suid); };
-    for (const char *prefix : {"/api/v3", "/api"}) {
-        const QByteArray path = QByteArray(prefix) + operation;
-        m_routes.insert(QString::fromLatin1(path), Route{true, handler});
+    const QString confId = c.value("confId");
+    if (confId.isEmpty())
+        return refusal(31001, QStringLiteral("no conference"));
+    Zq::RMutexLocker lock(m_lock);
+    if (SignIn *running = runningSignInLocked(confId)) {
+        running->running = false;
+        running->end = QDateTime::currentDateTime();
     }
+    SignIn s;
+    s.signId = QStringLiteral("sign-%1").arg(m_nextSignIn++);
+    s.confId = confId;
+    s.chairName = c.value("chairName");
+    if (s.chairName.isEmpty())
+        if (const RSeedUser *u = userLocked(suid))
+            s.chairName = u->nickname;
+    s.description = c.value("description").left(30);
+    s.duration = c.value("duration") == QLatin1String("-1") ? -1 : 5;
+    s.start = QDateTime::currentDateTime();
+    m_signIns.push_back(s);
+    rtraceLog(2, "RLocalService: sign-in {0} started", s.signId.toStdString());
+    noteAttendeeLocked(confId, suid);
+    pushToAttendeesLocked(confId, QStringLiteral("SignStart"),
+                          QJsonObject{{"signId", s.signId},
+                                      {"chairName", s.chairName},
+                                      {"duration", s.duration},
+                                      {"signCount", 0},
+                                      {"description", s.description},
+                                      {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
+                                      {"endTime", QString()},
+                                      {"confid", confId},
+                                      {"currentSign", true},
+                                      {"currentTime", now()}});
+    return reply(QJsonObject{{"signId", s.signId}});
 }
 
-void RLocalService::addSignVoteRoutes()
+HttpResponse RLocalService::stopSignIn(Call &c, std::int64_t)
 {
+    Zq::RMutexLocker lock(m_lock);
+    SignIn *s = runningSignInLocked(c.value("confId"));
+    if (!s)
+        return refusal(31002, QStringLiteral("no sign-in running"));
+    s->running = false;
+    s->end = QDateTime::currentDateTime();
+    pushToAttendeesLocked(s->confId, QStringLiteral("SignStop"),
+                          QJsonObject{{"confid", s->confId}});
+    return reply();
+}
 
-    userRoute("/sign/start", [this](Call &c, std::int64_t suid) {
-        const QString confId = c.value("confId");
-        if (confId.isEmpty())
-            return refusal(31001, QStringLiteral("no conference"));
-        Zq::RMutexLocker lock(m_lock);
-        if (SignIn *running = runningSignInLocked(confId)) {
-            running->running = false;
-            running->end = QDateTime::currentDateTime();
-        }
-        SignIn s;
-        s.signId = QStringLiteral("sign-%1").arg(m_nextSignIn++);
-        s.confId = confId;
-        s.chairName = c.value("chairName");
-        if (s.chairName.isEmpty())
-            if (const RSeedUser *u = userLocked(suid))
-                s.chairName = u->nickname;
-        s.description = c.value("description").left(30);
-        s.duration = c.value("duration") == QLatin1String("-1") ? -1 : 5;
-        s.start = QDateTime::currentDateTime();
-        m_signIns.push_back(s);
-        rtraceLog(2, "RLocalService: sign-in {0} started", s.signId.toStdString());
-        noteAttendeeLocked(confId, suid);
-        pushToAttendeesLocked(
-            confId, QStringLiteral("SignStart"),
-            QJsonObject{{"signId", s.signId},
-                        {"chairName", s.chairName},
-                        {"duration", s.duration},
-                        {"signCount", 0},
-                        {"description", s.description},
-                        {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
-                        {"endTime", QString()},
-                        {"confid", confId},
-                        {"currentSign", true},
-                        {"currentTime", now()}});
-        return reply(QJsonObject{{"signId", s.signId}});
-    });
-    userRoute("/sign/stop", [this](Call &c, std::int64_t) {
-        Zq::RMutexLocker lock(m_lock);
-        SignIn *s = runningSignInLocked(c.value("confId"));
-        if (!s)
-            return refusal(31002, QStringLiteral("no sign-in running"));
-        s->running = false;
-        s->end = QDateTime::currentDateTime();
-        pushToAttendeesLocked(s->confId, QStringLiteral("SignStop"),
-                              QJsonObject{{"confid", s->confId}});
-        return reply();
-    });
-    userRoute("/sign/add", [this](Call &c, std::int64_t suid) {
-        Zq::RMutexLocker lock(m_lock);
-        SignIn *s = runningSignInLocked(c.value("confId"));
-        if (!s)
-            return refusal(31002, QStringLiteral("no sign-in running"));
-        for (const SignIn::Member &m : s->members)
-            if (m.suid == suid)
-                return reply(); // signed in already: once counts
-        SignIn::Member m;
-        m.suid = suid;
-        m.name = c.value("userName");
-        if (m.name.isEmpty())
-            if (const RSeedUser *u = userLocked(suid))
-                m.name = u->nickname;
-        m.time = now();
-        s->members.push_back(m);
-        // Signing in does not make one of the meeting: only joining does.
-        pushToAttendeesLocked(
-            s->confId, QStringLiteral("SignAdd"),
-            QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
-        return reply();
-    });
-    const auto membersOf = [](const SignIn &s) {
-        QJsonArray users;
-        for (const SignIn::Member &m : s.members)
-            users.push_back(QJsonObject{{"userName", m.name}, {"signTime", m.time}});
-        return users;
-    };
-    const auto recordOf = [membersOf](const SignIn &s) {
-        return QJsonObject{
-            {"chairName", s.chairName},
-            {"description", s.description},
-            {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
-            {"endTime", s.end.isValid() ? s.end.toString(QLatin1String(kTimeFormat)) : QString()},
-            {"currentTime", now()},
-            {"duration", s.duration},
-            {"signId", s.signId},
-            {"currentSign", s.running},
-            {"signCount", s.members.size()},
-            {"userList", membersOf(s)}};
-    };
-    userRoute("/sign/list", [this, recordOf](Call &c, std::int64_t) {
-        Zq::RMutexLocker lock(m_lock);
-        QJsonArray list;
-        for (const SignIn &s : m_signIns)
-            if (s.confId == c.value("confId"))
-                list.push_back(recordOf(s));
-        return reply(QJsonObject{{"signList", list}});
-    });
-    userRoute("/sign/detail", [this, membersOf](Call &c, std::int64_t) {
-        Zq::RMutexLocker lock(m_lock);
-        for (const SignIn &s : m_signIns)
-            if (s.signId == c.value("signId"))
-                return reply(QJsonObject{{"userList", membersOf(s)}});
-        return refusal(31003, QStringLiteral("no such sign-in"));
-    });
-    userRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
-        Zq::RMutexLocker lock(m_lock);
-        const SignIn *s = runningSignInLocked(c.value("confId"));
-        if (!s)
-            return reply(QJsonObject{{"status", "-1"}});
-        QJsonObject state = recordOf(*s);
-        state.remove("userList");
-        bool signedIn = false;
-        for (const SignIn::Member &m : s->members)
-            signedIn = signedIn || m.suid == suid;
-        state.insert("status", signedIn ? "1" : "0");
-        return reply(state);
-    });
+HttpResponse RLocalService::signIn(Call &c, std::int64_t suid)
+{
+    Zq::RMutexLocker lock(m_lock);
+    SignIn *s = runningSignInLocked(c.value("confId"));
+    if (!s)
+        return refusal(31002, QStringLiteral("no sign-in running"));
+    for (const SignIn::Member &m : s->members)
+        if (m.suid == suid)
+            return reply(); // signed in already: once counts
+    SignIn::Member m;
+    m.suid = suid;
+    m.name = c.value("userName");
+    if (m.name.isEmpty())
+        if (const RSeedUser *u = userLocked(suid))
+            m.name = u->nickname;
+    m.time = now();
+    s->members.push_back(m);
+    // Signing in does not make one of the meeting: only joining does.
+    pushToAttendeesLocked(
+        s->confId, QStringLiteral("SignAdd"),
+        QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
+    return reply();
+}
 
-    // Votes: the create page lives on the service's own host.
-    userRoute("/vote/create_url", [this](Call &c, std::int64_t) {
-        return reply(QJsonObject{
-            {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
-                              QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
-    });
-    addPollRoutes();
+QJsonArray RLocalService::signInMembers(const SignIn &s)
+{
+    QJsonArray users;
+    for (const SignIn::Member &m : s.members)
+        users.push_back(QJsonObject{{"userName", m.name}, {"signTime", m.time}});
+    return users;
+}
+
+QJsonObject RLocalService::signInRecord(const SignIn &s)
+{
+    return QJsonObject{
+        {"chairName", s.chairName},
+        {"description", s.description},
+        {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
+        {"endTime", s.end.isValid() ? s.end.toString(QLatin1String(kTimeFormat)) : QString()},
+        {"currentTime", now()},
+        {"duration", s.duration},
+        {"signId", s.signId},
+        {"currentSign", s.running},
+        {"signCount", s.members.size()},
+        {"userList", signInMembers(s)}};
+}
+
+HttpResponse RLocalService::signInList(Call &c, std::int64_t)
+{
+    Zq::RMutexLocker lock(m_lock);
+    QJsonArray list;
+    for (const SignIn &s : m_signIns)
+        if (s.confId == c.value("confId"))
+            list.push_back(signInRecord(s));
+    return reply(QJsonObject{{"signList", list}});
+}
+
+HttpResponse RLocalService::signInDetail(Call &c, std::int64_t)
+{
+    Zq::RMutexLocker lock(m_lock);
+    for (const SignIn &s : m_signIns)
+        if (s.signId == c.value("signId"))
+            return reply(QJsonObject{{"userList", signInMembers(s)}});
+    return refusal(31003, QStringLiteral("no such sign-in"));
+}
+
+HttpResponse RLocalService::signInStatus(Call &c, std::int64_t suid)
+{
+    Zq::RMutexLocker lock(m_lock);
+    const SignIn *s = runningSignInLocked(c.value("confId"));
+    if (!s)
+        return reply(QJsonObject{{"status", "-1"}});
+    QJsonObject state = signInRecord(*s);
+    state.remove("userList");
+    bool signedIn = false;
+    for (const SignIn::Member &m : s->members)
+        signedIn = signedIn || m.suid == suid;
+    state.insert("status", signedIn ? "1" : "0");
+    return reply(state);
+}
+
+// Votes: the create page lives on the service's own host.
+HttpResponse RLocalService::pollCreateUrl(Call &c, std::int64_t)
+{
+    return reply(QJsonObject{
+        {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
+                          QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
 }
 
 void RLocalService::backToTheListLocked(std::int64_t suid, const QString &confId)
@@ -221,113 +217,118 @@ RLocalService::Poll *RLocalService::pollLocked(const QString &confId, const QStr
     return nullptr;
 }
 
-void RLocalService::addPollRoutes()
+HttpResponse RLocalService::pollList(Call &c, std::int64_t suid)
 {
-    userRoute("/vote/list", [this](Call &c, std::int64_t suid) {
-        Zq::RMutexLocker lock(m_lock);
-        QJsonArray list;
-        for (const Poll &p : m_polls) {
-            if (p.confId != c.value("confId"))
-                continue;
-            const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id)) +
-                               QStringLiteral("&confId=") +
-                               QString::fromLatin1(QUrl::toPercentEncoding(p.confId));
-            // Only its maker is offered the manage page (the client shows
-            // "Manage" for a row with an address); the page refuses others
-            // all the same.
-            const QString manage = p.owner == suid
-                                       ? address() + QStringLiteral("/vote/page/manage?id=") + id
-                                       : QString();
-            list.push_back(
-                QJsonObject{{"surveyName", p.name},
-                            {"opUrl", manage},
-                            {"voteUrl", address() + QStringLiteral("/vote/page/vote?id=") + id},
-                            {"id", p.id},
-                            {"createDate", p.created},
-                            {"answerStatus", p.answers.contains(suid) ? 1 : 0},
-                            {"surveyState", p.state}});
-        }
-        // The list under "data" as the clients read it.
-        // The caller's own login goes with the list: the pages know him by it.
-        return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
-    });
-    // A question with two to ten options ("option1" … "option10"; empty
-    // ones left out), single or multiple choice ("multiple" 1).
-    userRoute("/vote/create", [this](Call &c, std::int64_t suid) {
-        const QString confId = c.value("confId");
-        const QString name = c.value("surveyName").trimmed().left(100);
-        if (confId.isEmpty() || name.isEmpty())
-            return refusal(32001, QStringLiteral("no conference or no name"));
-        QStringList options;
-        for (int i = 1; i <= kPollOptionsAtMost; ++i) {
-            const QString option =
-                c.params.value(QStringLiteral("option%1").arg(i)).trimmed().left(100);
-            if (!option.isEmpty() && !options.contains(option))
-                options << option;
-        }
-        if (options.size() < 2)
-            return refusal(32006, QStringLiteral("a poll needs two to ten different options"));
-        Zq::RMutexLocker lock(m_lock);
-        Poll p;
-        p.id = QStringLiteral("poll-%1").arg(m_nextPoll++);
-        p.confId = confId;
-        p.name = name;
-        p.owner = suid;
-        p.created = now();
-        p.options = options;
-        p.multiple = c.value("multiple") == QLatin1String("1");
-        m_polls.push_back(p);
-        // Its maker's poll window goes back to the list, where the new poll
-        // waits to be started.
-        backToTheListLocked(suid, confId);
-        return reply(QJsonObject{{"id", p.id}});
-    });
-    // Started and ended by its maker only; everyone in the meeting hears it.
-    for (const auto &[operation, to, notice] :
-         {std::tuple{"/vote/start", 1, "startVote"}, std::tuple{"/vote/end", 2, "endVote"}}) {
-        const int next = to;
-        const QString type = QString::fromLatin1(notice);
-        userRoute(operation, [this, next, type](Call &c, std::int64_t suid) {
-            Zq::RMutexLocker lock(m_lock);
-            Poll *p = pollLocked(c.value("confId"), c.value("id"));
-            if (!p)
-                return refusal(32002, QStringLiteral("no such poll"));
-            if (p->owner != suid)
-                return refusal(32003, QStringLiteral("not the poll's maker"));
-            if (p->state != next - 1)
-                return refusal(32004, QStringLiteral("the poll is not in that state"));
-            p->state = next;
-            pushToAttendeesLocked(p->confId, type,
-                                  QJsonObject{{"surveyId", p->id}, {"confid", p->confId}});
-            return reply();
-        });
+    Zq::RMutexLocker lock(m_lock);
+    QJsonArray list;
+    for (const Poll &p : m_polls) {
+        if (p.confId != c.value("confId"))
+            continue;
+        const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id)) +
+                           QStringLiteral("&confId=") +
+                           QString::fromLatin1(QUrl::toPercentEncoding(p.confId));
+        // Only its maker is offered the manage page (the client shows
+        // "Manage" for a row with an address); the page refuses others
+        // all the same.
+        const QString manage =
+            p.owner == suid ? address() + QStringLiteral("/vote/page/manage?id=") + id : QString();
+        list.push_back(
+            QJsonObject{{"surveyName", p.name},
+                        {"opUrl", manage},
+                        {"voteUrl", address() + QStringLiteral("/vote/page/vote?id=") + id},
+                        {"id", p.id},
+                        {"createDate", p.created},
+                        {"answerStatus", p.answers.contains(suid) ? 1 : 0},
+                        {"surveyState", p.state}});
     }
-    // One answer each while it runs, of the poll's own options ("choice1"
-    // … "choice10" set to 1, or "option" naming one); the answer comes back
-    // to its giver.
-    userRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
-        Zq::RMutexLocker lock(m_lock);
-        Poll *p = pollLocked(c.value("confId"), c.value("id"));
-        if (!p)
-            return refusal(32002, QStringLiteral("no such poll"));
-        if (p->state != 1)
-            return refusal(32004, QStringLiteral("the poll is not running"));
-        if (p->answers.contains(suid))
-            return refusal(32005, QStringLiteral("answered already"));
-        QList<int> chosen;
-        for (int i = 0; i < p->options.size(); ++i)
-            if (c.params.value(QStringLiteral("choice%1").arg(i + 1)) == QLatin1String("1") ||
-                c.value("option") == p->options[i])
-                chosen << i;
-        if (chosen.isEmpty())
-            return refusal(32007, QStringLiteral("no option of the poll chosen"));
-        if (chosen.size() > 1 && !p->multiple)
-            return refusal(32008, QStringLiteral("one option only"));
-        p->answers.insert(suid, chosen);
-        // The answer goes back to its giver alone, in the meeting or not.
-        backToTheListLocked(suid, p->confId);
-        return reply();
-    });
-    addPollDeleteRoute();
-    addPollPages();
+    // The list under "data" as the clients read it.
+    // The caller's own login goes with the list: the pages know him by it.
+    return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
+}
+
+// A question with two to ten options ("option1" … "option10"; empty
+// ones left out), single or multiple choice ("multiple" 1).
+HttpResponse RLocalService::createPoll(Call &c, std::int64_t suid)
+{
+    const QString confId = c.value("confId");
+    const QString name = c.value("surveyName").trimmed().left(100);
+    if (confId.isEmpty() || name.isEmpty())
+        return refusal(32001, QStringLiteral("no conference or no name"));
+    QStringList options;
+    for (int i = 1; i <= kPollOptionsAtMost; ++i) {
+        const QString option =
+            c.params.value(QStringLiteral("option%1").arg(i)).trimmed().left(100);
+        if (!option.isEmpty() && !options.contains(option))
+            options << option;
+    }
+    if (options.size() < 2)
+        return refusal(32006, QStringLiteral("a poll needs two to ten different options"));
+    Zq::RMutexLocker lock(m_lock);
+    Poll p;
+    p.id = QStringLiteral("poll-%1").arg(m_nextPoll++);
+    p.confId = confId;
+    p.name = name;
+    p.owner = suid;
+    p.created = now();
+    p.options = options;
+    p.multiple = c.value("multiple") == QLatin1String("1");
+    m_polls.push_back(p);
+    // Its maker's poll window goes back to the list, where the new poll
+    // waits to be started.
+    backToTheListLocked(suid, confId);
+    return reply(QJsonObject{{"id", p.id}});
+}
+
+// Started and ended by its maker only; everyone in the meeting hears it.
+HttpResponse RLocalService::startPoll(Call &c, std::int64_t suid)
+{
+    return movePoll(c, suid, 1, QStringLiteral("startVote"));
+}
+
+HttpResponse RLocalService::endPoll(Call &c, std::int64_t suid)
+{
+    return movePoll(c, suid, 2, QStringLiteral("endVote"));
+}
+
+HttpResponse RLocalService::movePoll(Call &c, std::int64_t suid, int next, const QString &type)
+{
+    Zq::RMutexLocker lock(m_lock);
+    Poll *p = pollLocked(c.value("confId"), c.value("id"));
+    if (!p)
+        return refusal(32002, QStringLiteral("no such poll"));
+    if (p->owner != suid)
+        return refusal(32003, QStringLiteral("not the poll's maker"));
+    if (p->state != next - 1)
+        return refusal(32004, QStringLiteral("the poll is not in that state"));
+    p->state = next;
+    pushToAttendeesLocked(p->confId, type, QJsonObject{{"surveyId", p->id}, {"confid", p->confId}});
+    return reply();
+}
+
+// One answer each while it runs, of the poll's own options ("choice1"
+// … "choice10" set to 1, or "option" naming one); the answer comes back
+// to its giver.
+HttpResponse RLocalService::answerPoll(Call &c, std::int64_t suid)
+{
+    Zq::RMutexLocker lock(m_lock);
+    Poll *p = pollLocked(c.value("confId"), c.value("id"));
+    if (!p)
+        return refusal(32002, QStringLiteral("no such poll"));
+    if (p->state != 1)
+        return refusal(32004, QStringLiteral("the poll is not running"));
+    if (p->answers.contains(suid))
+        return refusal(32005, QStringLiteral("answered already"));
+    QList<int> chosen;
+    for (int i = 0; i < p->options.size(); ++i)
+        if (c.params.value(QStringLiteral("choice%1").arg(i + 1)) == QLatin1String("1") ||
+            c.value("option") == p->options[i])
+            chosen << i;
+    if (chosen.isEmpty())
+        return refusal(32007, QStringLiteral("no option of the poll chosen"));
+    if (chosen.size() > 1 && !p->multiple)
+        return refusal(32008, QStringLiteral("one option only"));
+    p->answers.insert(suid, chosen);
+    // The answer goes back to its giver alone, in the meeting or not.
+    backToTheListLocked(suid, p->confId);
+    return reply();
 }

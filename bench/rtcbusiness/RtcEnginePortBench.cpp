@@ -1,4 +1,4 @@
-// The engine bridge's two heavy paths against their references.
+// The engine port's two heavy paths against their references.
 //
 // A 1080p I420 frame from the engine's stream adapter through the signal hub,
 // the control core's engine callback and the master control to the user
