@@ -253,7 +253,8 @@ void PelmarkShareBarWidget::hideAll()
 
 void PelmarkShareBarWidget::setTopBarSize(float scale)
 {
-    m_top->setFixedSize(int(361 * scale), int(24 * scale));
+    m_top->setFixedHeight(int(24 * scale));
+    m_top->setBaseWidth(int(361 * scale));
 }
 
 void PelmarkShareBarWidget::setShareType(bool full)

@@ -138,10 +138,38 @@ void PelmarkShareTopBarWidget::setCurStyle(QWidget *widget, int style)
     widget->setStyle(QApplication::style());
 }
 
+void PelmarkShareTopBarWidget::setBaseWidth(int width)
+{
+    m_baseWidth = width;
+    fitWidth();
+}
+
+void PelmarkShareTopBarWidget::fitWidth()
+{
+    if (m_baseWidth <= 0)
+        return;
+    // With its sheet's font: the caption measured in another font would
+    // still be cut.
+    ensurePolished();
+    // A caption just changed reaches the outer layout once the strip's own
+    // layout has taken it in.
+    m_screenFrame->layout()->activate();
+    layout()->activate();
+    const int wanted = qMax(m_baseWidth, layout()->sizeHint().width());
+    if (wanted == width())
+        return;
+    // Shown, it grows about its centre, where its owner placed it.
+    const int shift = (wanted - width()) / 2;
+    setFixedWidth(wanted);
+    if (isVisible())
+        move(x() - shift, y());
+}
+
 void PelmarkShareTopBarWidget::setConfId(const QString &confId)
 {
     rtraceLog(1, "strConfid: {0}", confId.toStdString());
     m_screenName->setText(tr("Conference number:") + QStringLiteral(" ") + confId);
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::setConnectState(int state)
@@ -168,6 +196,7 @@ void PelmarkShareTopBarWidget::setConnectState(int state)
     default:
         break;
     }
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::setAudioState(int state)
@@ -219,6 +248,7 @@ void PelmarkShareTopBarWidget::setNetErrorVisible(bool) {}
 void PelmarkShareTopBarWidget::applySkin()
 {
     setStyleSheet(skinSheet(m_fScale));
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::slot_changePosition()

@@ -31,6 +31,9 @@ public:
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // The width the bar takes when its pieces fit in it; it grows past it
+    // for a caption that would not (a larger font, a longer language).
+    void setBaseWidth(int width);
     void setConfId(const QString &confId);
     // 0 restoring the connection, 1 share paused, 2 normal.
     void setConnectState(int state);
@@ -61,6 +64,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void fitWidth();
     static void setCurStyle(QWidget *widget, int style);
 
     bool m_bIconEnabled = true;
@@ -69,6 +73,7 @@ private:
     QPoint m_startPos;
     qint64 m_pressTime = -1;
     float m_fScale = 1.0f;
+    int m_baseWidth = 0;
     Clock m_clock;
 
     QFrame *m_screenFrame = nullptr;

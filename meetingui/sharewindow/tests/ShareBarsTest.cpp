@@ -87,6 +87,50 @@ TEST(ShareTopBar, ConnectStatesAndTheAudioIcon)
     EXPECT_EQ(curStyle(&bar, "pBtnChangePo"), 0);
 }
 
+// The bar takes the width its owner gives it, and grows past it where a
+// caption would not fit (the meeting's number in a larger font, a longer
+// state text), back again when it fits, without cutting its stop button.
+TEST(ShareTopBar, GrowsPastItsWidthForACaptionThatWouldNotFit)
+{
+    PelmarkShareTopBarWidget bar;
+    bar.show();
+    auto *name = bar.findChild<QLabel *>("screenNameLabel");
+    auto *stop = bar.findChild<QWidget *>("stopButton");
+    const auto whole = [&] {
+        return name->width() >= name->fontMetrics().horizontalAdvance(name->text()) &&
+               stop->width() >= stop->sizeHint().width();
+    };
+    struct Step
+    {
+        const char *what;
+        int base;
+        QString confId; // empty: the state text of a restored connection
+        bool wider;     // wider than its base width
+    };
+    const Step steps[] = {
+        {"room to spare", 900, "80018001", false},        {"a narrow base", 120, "80018001", true},
+        {"a longer number", 120, QString(40, '8'), true}, {"a state text", 120, QString(), true},
+        {"room again", 900, "80018001", false},
+    };
+    int before = 0;
+    for (const Step &s : steps) {
+        bar.setBaseWidth(s.base);
+        if (s.confId.isEmpty())
+            bar.setConnectState(0);
+        else
+            bar.setConfId(s.confId);
+        EXPECT_TRUE(whole()) << s.what << ": " << bar.width() << " wide";
+        EXPECT_EQ(bar.width() > s.base, s.wider) << s.what << ": " << bar.width() << " wide";
+        if (!s.wider) {
+            EXPECT_EQ(bar.width(), s.base) << s.what;
+        }
+        if (s.confId.size() == 40) {
+            EXPECT_GT(bar.width(), before) << s.what;
+        }
+        before = bar.width();
+    }
+}
+
 TEST(ShareTopBar, ButtonsAndDragsReportOnly)
 {
     PelmarkShareTopBarWidget bar;
