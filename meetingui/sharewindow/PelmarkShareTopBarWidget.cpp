@@ -92,7 +92,8 @@ PelmarkShareTopBarWidget::PelmarkShareTopBarWidget(QWidget *parent)
     m_netError = new RHoverLabel(m_screenFrame);
     m_netError->setObjectName(QStringLiteral("wrlabel"));
     row->addWidget(m_netError);
-    row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_gap = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->addSpacerItem(m_gap);
     m_speakingFrame = new QFrame(m_screenFrame);
     m_speakingFrame->setObjectName(QStringLiteral("speakingFrame"));
     auto *stopRow = new QHBoxLayout(m_speakingFrame);
@@ -155,7 +156,9 @@ void PelmarkShareTopBarWidget::fitWidth()
     // layout has taken it in.
     m_screenFrame->layout()->activate();
     layout()->activate();
-    const int wanted = qMax(m_baseWidth, layout()->sizeHint().width());
+    // Every piece at the width it asks; the gap before the stop button may
+    // close.
+    const int wanted = qMax(m_baseWidth, layout()->sizeHint().width() - m_gap->sizeHint().width());
     if (wanted == width())
         return;
     // Shown, it grows about its centre, where its owner placed it.

@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QSpacerItem;
 class RGraphicButton;
 class RHoverLabel;
 
@@ -74,6 +75,7 @@ private:
     qint64 m_pressTime = -1;
     float m_fScale = 1.0f;
     int m_baseWidth = 0;
+    QSpacerItem *m_gap = nullptr;
     Clock m_clock;
 
     QFrame *m_screenFrame = nullptr;
