@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -286,8 +287,11 @@ void RMainWindow::updateSmallVideoVisibleState()
     // Videos come and go while the user types elsewhere in the program (the
     // chat beside a share, a dialog): the small window comes to the front
     // then, but the keys stay where the user types.
+    // (A password field turns input methods off, yet takes keys.)
     const QWidget *typing = QApplication::focusWidget();
-    if (typing && typing->window() != small && typing->testAttribute(Qt::WA_InputMethodEnabled))
+    const auto *line = qobject_cast<const QLineEdit *>(typing);
+    if (typing && typing->window() != small &&
+        (typing->testAttribute(Qt::WA_InputMethodEnabled) || (line && !line->isReadOnly())))
         return;
     small->activateWindow();
 }

@@ -209,10 +209,11 @@ void PelmarkShareTopBarWidget::setAudioState(int state)
     m_nAudioState = state;
     if (state == 2) {
         m_icon->hide();
-        return;
+    } else {
+        m_icon->setVisible(m_bIconEnabled);
+        setCurStyle(m_icon, state == 0 ? 1 : 0);
     }
-    m_icon->setVisible(m_bIconEnabled);
-    setCurStyle(m_icon, state == 0 ? 1 : 0);
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::setIconEnabled(bool enabled)
@@ -220,12 +221,14 @@ void PelmarkShareTopBarWidget::setIconEnabled(bool enabled)
     m_bIconEnabled = enabled;
     setAudioState(m_nAudioState);
     setCurStyle(m_changePo, 0);
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::setPositionStyle(bool atTop)
 {
     m_changePo->setMouseState(1);
     setCurStyle(m_changePo, atTop ? 0 : 1);
+    fitWidth();
 }
 
 void PelmarkShareTopBarWidget::resetState()

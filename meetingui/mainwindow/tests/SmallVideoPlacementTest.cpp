@@ -230,12 +230,14 @@ TEST(SmallVideoPlacement, VideosChangingWhileTheUserTypesElsewhereLeaveTheKeysTh
     struct Case
     {
         const char *name;
-        bool field; // the other window's focus is a text field, else a button
+        enum { Field, Password, Button } focus; // what of the other window has the focus
         bool smallTakesTheKeys;
     };
     const Case cases[] = {
-        {"typing in another window", true, false},
-        {"a button of another window", false, true},
+        {"typing in another window", Case::Field, false},
+        // As the live dialog's password field: no input method, yet keys.
+        {"typing a password in another window", Case::Password, false},
+        {"a button of another window", Case::Button, true},
     };
     for (const Case &c : cases) {
         Scene s;
@@ -248,7 +250,11 @@ TEST(SmallVideoPlacement, VideosChangingWhileTheUserTypesElsewhereLeaveTheKeysTh
         QLineEdit field(&other);
         QPushButton button(&other);
         button.move(0, 40);
-        QWidget *focus = c.field ? static_cast<QWidget *>(&field) : &button;
+        if (c.focus == Case::Password) {
+            field.setEchoMode(QLineEdit::Password);
+            field.setAttribute(Qt::WA_InputMethodEnabled, false);
+        }
+        QWidget *focus = c.focus == Case::Button ? static_cast<QWidget *>(&button) : &field;
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, 30000)) << c.name;
         other.activateWindow();

@@ -129,6 +129,19 @@ TEST(ShareTopBar, GrowsPastItsWidthForACaptionThatWouldNotFit)
         }
         before = bar.width();
     }
+    // The audio icon coming back takes room too (its picture comes with the
+    // skin; a width stands for it here), and going again gives it back.
+    bar.findChild<QLabel *>("iconLabel")->setMinimumWidth(40);
+    bar.setBaseWidth(120);
+    bar.setConnectState(2);
+    bar.setConfId("80018001");
+    bar.setAudioState(2);
+    const int without = bar.width();
+    bar.setAudioState(1);
+    EXPECT_TRUE(whole()) << "the audio icon back: " << bar.width() << " wide";
+    EXPECT_GT(bar.width(), without);
+    bar.hideAudioIcon();
+    EXPECT_EQ(bar.width(), without);
 }
 
 TEST(ShareTopBar, ButtonsAndDragsReportOnly)
